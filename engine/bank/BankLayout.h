@@ -1,0 +1,49 @@
+// The byte layout of the saved bank and its program records, in every version the product
+// has written. All numbers are little-endian 32-bit values.
+#pragma once
+
+#include <cstddef>
+
+namespace tl
+{
+
+constexpr int kNumPrograms = 16;
+constexpr int kNumParameters = 1224;
+constexpr int kCurrentBankVersion = 6;
+
+constexpr int kProgramNameBytes = 24;
+constexpr int kRecordHeaderBytes = 4 + kProgramNameBytes;   // record version, then the name
+constexpr int kValuesBeforeVersion4 = 624;
+constexpr int kValuesFromVersion4 = kNumParameters;
+
+/** Bytes of a program record of a given record version (0..6). */
+constexpr int recordSizeForVersion (int version) noexcept
+{
+    return kRecordHeaderBytes + 4 * (version >= 4 ? kValuesFromVersion4 : kValuesBeforeVersion4);
+}
+
+/** Values in a program record of a given record version (0..6). */
+constexpr int valueCountForVersion (int version) noexcept
+{
+    return version >= 4 ? kValuesFromVersion4 : kValuesBeforeVersion4;
+}
+
+/** Programs in a bank of a given bank version (0..6). */
+constexpr int programCountForBankVersion (int version) noexcept
+{
+    return version <= 1 ? 8 : kNumPrograms;
+}
+
+/** Bytes of a whole bank of a given bank version (0..6). */
+constexpr int bankSizeForVersion (int version) noexcept
+{
+    return 4 + programCountForBankVersion (version) * recordSizeForVersion (version);
+}
+
+constexpr int kRecordSize = recordSizeForVersion (kCurrentBankVersion);   // 4924
+constexpr int kBankSize = bankSizeForVersion (kCurrentBankVersion);       // 78788
+
+static_assert (kRecordSize == 4924 && kBankSize == 78788);
+static_assert (bankSizeForVersion (0) == 20196 && bankSizeForVersion (2) == 40388);
+
+} // namespace tl
