@@ -34,7 +34,7 @@ function(tl_add_test_folder name folder)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_LINK} tl_test_support GTest::gtest GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} tl_test_support GTest::gtest)
     tl_set_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${name})

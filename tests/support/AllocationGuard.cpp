@@ -5,6 +5,8 @@
 
 #if ! defined (__SANITIZE_ADDRESS__) && ! defined (__SANITIZE_THREAD__)
  #define TL_COUNT_MALLOC 1
+#else
+ #define TL_COUNT_MALLOC 0
 #endif
 
 #if TL_COUNT_MALLOC
@@ -51,6 +53,8 @@ namespace
 
 namespace tl::test
 {
+
+const bool ScopedAllocationCount::countsMalloc = TL_COUNT_MALLOC;
 
 ScopedAllocationCount::ScopedAllocationCount() noexcept : previous (activeCounter)
 {

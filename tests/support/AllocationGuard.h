@@ -13,6 +13,9 @@ public:
 
     int getCount() const noexcept { return count; }
 
+    /** False in sanitizer builds, which replace malloc themselves: only operator new is counted. */
+    static const bool countsMalloc;
+
     ScopedAllocationCount (const ScopedAllocationCount&) = delete;
     ScopedAllocationCount& operator= (const ScopedAllocationCount&) = delete;
 
