@@ -66,11 +66,13 @@ public:
     /** The step that a value in 0..1 selects: min (trunc ((v + 0.00001) x steps), steps - 1). */
     static int valueToStep (float v, int numSteps) noexcept
     {
-        if (numSteps <= 1)
+        if (numSteps <= 1 || ! (v > 0.0f))   // NaN reads as step 0
             return 0;
 
-        const auto k = (int) ((v + 0.00001f) * (float) numSteps);
-        return juce::jlimit (0, numSteps - 1, k);
+        if (v >= 1.0f)
+            return numSteps - 1;
+
+        return juce::jmin ((int) ((v + 0.00001f) * (float) numSteps), numSteps - 1);
     }
 
     void setStep (int k) noexcept   { setCell (stepToValue (k, steps)); }
