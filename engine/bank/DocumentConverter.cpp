@@ -3,8 +3,7 @@
 #include "engine/bank/BankLayout.h"
 #include "engine/bank/LittleEndian.h"
 
-#include <juce_core/juce_core.h>
-
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,14 +14,13 @@ namespace
 {
     using Bytes = std::vector<std::uint8_t>;
 
-    int readInt (const void* p) noexcept                  { return le::readInt32 (p); }
-    void writeInt (int v, void* p) noexcept               { le::writeInt32 (v, p); }
     float readValue (const Bytes& r, int i) noexcept      { return le::readFloat (r.data() + kRecordHeaderBytes + 4 * i); }
     void writeValue (Bytes& r, int i, float v) noexcept   { le::writeFloat (v, r.data() + kRecordHeaderBytes + 4 * i); }
 
     bool isKnownVersion (int version) noexcept            { return version >= 0 && version <= kCurrentBankVersion; }
 
-    /** The old two-way speed choice: trunc ((v + 0.00001) x 2) == 1, with NaN never matching. */
+    /** The old two-way speed choice: trunc ((v + 0.00001) x 2) == 1, in single precision, without
+        converting an out-of-range or NaN value to an integer. */
     bool choosesFixedRate (float v) noexcept
     {
         const auto scaled = (v + 0.00001f) * 2.0f;
@@ -34,12 +32,12 @@ namespace
     {
         switch (from)
         {
-            case 1:
+            case 1:   // the speed settings of versions 0 and 1 meant something else
                 writeValue (r, 4, 0.0f);
                 writeValue (r, 5, 0.0f);
                 break;
 
-            case 2:
+            case 2:   // raw steps and wave numbers become values in 0..1
                 writeValue (r, 0, readValue (r, 0) / 18.0f);
                 writeValue (r, 1, readValue (r, 1) / 10.0f);
                 writeValue (r, 2, readValue (r, 2) / 10.0f);
@@ -47,7 +45,7 @@ namespace
                 writeValue (r, 4, readValue (r, 4) * 0.5f);
                 break;
 
-            case 4:
+            case 4:   // the two-way speed choice becomes a Speed Type; the MIDI and scope settings arrive
                 writeValue (r, 3, 1.0f);
                 writeValue (r, 4, choosesFixedRate (readValue (r, 4)) ? 3.0f / 7.0f : 0.0f);
                 writeValue (r, 8, 0.0f);
@@ -57,11 +55,11 @@ namespace
                 writeValue (r, 14, 5.0f / 13.0f);
                 break;
 
-            case 5:
+            case 5:   // Mix arrives, fully on
                 writeValue (r, 16, 1.0f);
                 break;
 
-            default:   // 0 to 1 changes nothing; 3 to 4 only grows the record
+            default:  // 0 to 1 changes nothing; 3 to 4 only grows the record by points 21 to 40, all off
                 break;
         }
     }
@@ -70,7 +68,7 @@ namespace
     Bytes nextRecordVersion (const std::uint8_t* record, int version)
     {
         Bytes next ((size_t) recordSizeForVersion (version + 1), 0);
-        writeInt (version + 1, next.data());
+        le::writeInt32 (version + 1, next.data());
 
         const auto* name = record + 4;
         const auto* terminator = std::find (name, name + kProgramNameBytes, (std::uint8_t) 0);
@@ -91,7 +89,7 @@ bool DocumentConverter::convertProgram (const void* record, std::size_t size, vo
         return false;
 
     const auto* bytes = static_cast<const std::uint8_t*> (record);
-    const int version = readInt (bytes);
+    const int version = le::readInt32 (bytes);
 
     if (! isKnownVersion (version) || version > targetVersion
          || (std::size_t) recordSizeForVersion (version) > size)
@@ -113,7 +111,7 @@ ConversionStatus DocumentConverter::convert (const void* bank, std::size_t size,
         return ConversionStatus::damaged;
 
     const auto* bytes = static_cast<const std::uint8_t*> (bank);
-    int version = readInt (bytes);
+    int version = le::readInt32 (bytes);
 
     if (! isKnownVersion (version))
         return ConversionStatus::newerVersion;
@@ -123,8 +121,10 @@ ConversionStatus DocumentConverter::convert (const void* bank, std::size_t size,
 
     Bytes current (bytes, bytes + bankSizeForVersion (version));
 
-    // One version at a time. Banks of versions 0 and 1 hold 8 programs; the step to version 2
-    // fills the 16 slots by repeating them. Every record must convert, or the bank is refused.
+    // One version at a time; the slot spacing follows the bank's version, each record is read as
+    // long as its own version says and may not run past its slot. The 8 programs of versions 0
+    // and 1 fill the 16 slots of version 2 twice. A record that cannot be converted refuses the
+    // whole bank rather than turning into an empty program.
     while (version < kCurrentBankVersion)
     {
         const int nextVersion = version + 1;
@@ -133,7 +133,7 @@ ConversionStatus DocumentConverter::convert (const void* bank, std::size_t size,
         const int oldCount = programCountForBankVersion (version);
 
         Bytes next ((size_t) bankSizeForVersion (nextVersion), 0);
-        writeInt (nextVersion, next.data());
+        le::writeInt32 (nextVersion, next.data());
 
         for (int slot = 0; slot < programCountForBankVersion (nextVersion); ++slot)
         {

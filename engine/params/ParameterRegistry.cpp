@@ -130,6 +130,19 @@ void AudioProcessorBase::setParameterValue (int index, float newValue, bool forc
         postAction (EventId::FirstParameterChange);
 }
 
+void AudioProcessorBase::openEditorChannel()
+{
+    editorChannel.open();
+
+    for (auto* port : parameters)
+    {
+        if (port->steps > 0)
+            editorChannel.pushParameterStep (port->index, port->getStep());
+        else
+            editorChannel.pushParameterValue (port->index, port->value.load (std::memory_order_relaxed));
+    }
+}
+
 void AudioProcessorBase::steppedParameterChanged (int index, int step)
 {
     if (midiPortsProcessor != nullptr)

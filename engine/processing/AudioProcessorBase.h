@@ -94,6 +94,10 @@ public:
     /** The hand-over to the open editor: its parameter queue and event rings. */
     EditorChannel& getEditorChannel() noexcept             { return editorChannel; }
 
+    /** Message thread, when an editor is created: the editor starts listening and its queue
+        receives every parameter's current state, in index order. */
+    void openEditorChannel();
+
 protected:
     //==============================================================================
     // Hooks, in the order the processor meets them.

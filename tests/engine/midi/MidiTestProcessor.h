@@ -6,7 +6,7 @@
 #include "engine/events/EventId.h"
 #include "engine/midi/MidiPortsProcessor.h"
 #include "engine/processing/AudioProcessorNotesBase.h"
-#include "tests/engine/midi/FakeMidiInputDevices.h"
+#include "tests/support/FakeMidiInputDevices.h"
 #include "tests/support/TestProcessor.h"
 
 #include <mutex>
