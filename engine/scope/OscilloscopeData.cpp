@@ -60,61 +60,74 @@ double OscilloscopeData::startPosition (float phase, int columns) noexcept
 
 void OscilloscopeData::addSamples (const float* samples, int count) noexcept
 {
+    ColumnRuns runs;
+    addSamples (samples, count, runs);
+}
+
+void OscilloscopeData::addSamples (const float* samples, int count, ColumnRuns& runs) noexcept
+{
     applyColumnsPerCycleRequest();
 
     if (samples == nullptr || count <= 0)
         return;
 
     const int n = columnsPerCycle.load (std::memory_order_relaxed);
-    const double columns = (double) n;
     const double d = columnAdvance (rate, n, math->sampleRate.load (std::memory_order_relaxed));
     const bool fillsSkippedColumns = d > 1.0;
     double p = startPosition (phase, n);
 
+    // The column state lives in locals for the loop: the stores into the shared columns are
+    // atomic and would otherwise force it back to memory on every store.
+    int current = column;
+    float lowest = columnMinimum;
+    float highest = columnMaximum;
+
     seqLock.beginWrite();
 
-    for (int i = 0; i < count; ++i)
+    for (int done = 0; done < count; done += ColumnRuns::maxSamples)
     {
-        const float x = samples[i];
-        const int c = (int) p;          // 0 <= p < N, so c is a column of this cycle
+        const int pieceLength = juce::jmin (ColumnRuns::maxSamples, count - done);
+        const float* piece = samples + done;
+        runs.prepare (p, d, n, pieceLength);
 
-        if (c == column)
+        for (int k = 0; k < runs.getNumRuns(); ++k)
         {
-            if (x < columnMinimum) columnMinimum = x;
-            if (x > columnMaximum) columnMaximum = x;
+            const auto& run = runs.getRun (k);
+            int i = run.start;
+
+            if (run.restart)
+                current = -1;
+
+            if (run.column != current)
+            {
+                // The extremes gathered so far go to the new column, and when the oscillator
+                // moves more than one column per sample, to the columns skipped on the way, so
+                // the band has no gaps.
+                for (int c = fillsSkippedColumns ? current + 1 : run.column; c <= run.column; ++c)
+                {
+                    storeRelaxed (minimum[c], lowest);
+                    storeRelaxed (maximum[c], highest);
+                }
+
+                current = run.column;
+                const float x = piece[i++];
+                lowest = highest = (x == x ? x : 0.0f);
+            }
+
+            accumulateMinMax (piece + i, runs.getRunEnd (k) - i, lowest, highest);
         }
-        else
-        {
-            // The extremes gathered so far go to the new column, and when the oscillator moves
-            // more than one column per sample, to the columns skipped on the way, so the band
-            // has no gaps. Only columns up to c are written, whatever column held before.
-            for (int k = fillsSkippedColumns ? column + 1 : c; k <= c; ++k)
-                storeColumn (k);
 
-            column = c;
-            columnMinimum = columnMaximum = (x == x ? x : 0.0f);
-        }
+        if (runs.wrapsAtEnd())
+            current = -1;
 
-        p += d;
-
-        if (p >= columns)
-        {
-            column = -1;
-            p -= columns;
-
-            // More than a whole cycle per sample (a rate far above the sample rate).
-            if (p >= columns)
-                p = std::fmod (p, columns);
-        }
+        p = runs.getEndPosition();
     }
 
     seqLock.endWrite();
-}
 
-void OscilloscopeData::storeColumn (int index) noexcept
-{
-    storeRelaxed (minimum[index], columnMinimum);
-    storeRelaxed (maximum[index], columnMaximum);
+    column = current;
+    columnMinimum = lowest;
+    columnMaximum = highest;
 }
 
 void OscilloscopeData::clearColumns() noexcept

@@ -5,6 +5,7 @@
 #include "engine/concurrency/SeqLock.h"
 #include "engine/node/AudioNode.h"
 #include "engine/ports/Port.h"
+#include "engine/scope/ColumnRuns.h"
 
 #include <atomic>
 
@@ -43,6 +44,10 @@ public:
     /** Collects a run of samples into the columns, starting from the phase last set. */
     void addSamples (const float* samples, int count) noexcept;
 
+    /** The same, with the columns of the samples worked out once for every trace that follows
+        the same cycle: `runs` is reused when its inputs match. */
+    void addSamples (const float* samples, int count, ColumnRuns& runs) noexcept;
+
     /** Every minimum and maximum becomes 0; the column being collected stays as it is. */
     void clear() noexcept;
 
@@ -68,7 +73,6 @@ public:
 private:
     static double columnAdvance (float rate, int columns, double sampleRate) noexcept;
     static double startPosition (float phase, int columns) noexcept;
-    void storeColumn (int index) noexcept;
     void clearColumns() noexcept;
 
     const ScalarPort* zoomPort;

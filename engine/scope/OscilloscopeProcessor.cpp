@@ -61,8 +61,8 @@ void OscilloscopeProcessor::collect (OscilloscopeData& left, OscilloscopeData& r
          || startSample + numSamples > buffer.getNumSamples())
         return;
 
-    left.addSamples (buffer.getReadPointer (0, startSample), numSamples);
-    right.addSamples (buffer.getReadPointer (1, startSample), numSamples);
+    left.addSamples (buffer.getReadPointer (0, startSample), numSamples, columnRuns);
+    right.addSamples (buffer.getReadPointer (1, startSample), numSamples, columnRuns);
 }
 
 void OscilloscopeProcessor::preRenderSubBlock (juce::AudioBuffer<float>& buffer, int startSample, int numSamples)

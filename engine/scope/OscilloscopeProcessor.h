@@ -55,13 +55,14 @@ public:
 
 private:
     bool isCollecting() const noexcept;
-    static void collect (OscilloscopeData& left, OscilloscopeData& right,
+    void collect (OscilloscopeData& left, OscilloscopeData& right,
                          const juce::AudioBuffer<float>& buffer, int startSample, int numSamples) noexcept;
 
     ScalarPort& zoomPort;                   // AllPorts::scopeZoom, 0..1
     Osc* source = nullptr;                  // set while the processor is built
     std::unique_ptr<OscilloscopeData> inputLeft, inputRight, outputLeft, outputRight;
     std::atomic<bool> frozen { false };
+    ColumnRuns columnRuns;                  // audio thread: the columns of the current sub-block, shared by the traces
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OscilloscopeProcessor)
 };
