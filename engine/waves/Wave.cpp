@@ -1,0 +1,365 @@
+#include "engine/waves/Wave.h"
+
+#include "engine/events/EventId.h"
+#include "engine/node/AudioMath.h"
+
+#include <emmintrin.h>
+
+namespace tl
+{
+
+static constexpr int maxCopiesPerPoint = 3;   // a type-3 point
+static constexpr int periodicCopies = 3;      // control points continued on each side of the cycle
+
+static_assert (kNumWavePoints * maxCopiesPerPoint + 2 * periodicCopies <= Wave::maxPointEntries);
+
+namespace
+{
+    /** A point parameter's cell as the registry would have stored it: within 0..1, NaN as 0. Ports
+        can be written around the registry, and a step computed from a wild cell would be undefined. */
+    float readUnitCell (const ScalarPort& port) noexcept
+    {
+        const float v = port.getCell();
+
+        if (! (v >= 0.0f))
+            return 0.0f;
+
+        return v > 1.0f ? 1.0f : v;
+    }
+
+    int readStep (const ScalarPort& port) noexcept
+    {
+        return ScalarPort::valueToStep (readUnitCell (port), port.steps);
+    }
+
+    /** One coordinate of a uniform cubic B-spline segment, c3 s^3 + c2 s^2 + c1 s + c0 for s in
+        0..1, always evaluated as ((c3 s + c2) s + c1) s + c0 in float, one step or four at once. */
+    struct Cubic
+    {
+        /** Position coefficients are formed from the integer positions, then divided as floats. */
+        static Cubic ofPositions (const int* q) noexcept
+        {
+            return { (float) (3 * q[1] - q[0] - 3 * q[2] + q[3]) / 6.0f,
+                     (float) (3 * q[0] - 6 * q[1] + 3 * q[2]) / 6.0f,
+                     (float) (3 * q[2] - 3 * q[0]) / 6.0f,
+                     (float) (q[0] + 4 * q[1] + q[2]) / 6.0f };
+        }
+
+        static Cubic ofLevels (const float* q) noexcept
+        {
+            return { (3.0f * q[1] - q[0] - 3.0f * q[2] + q[3]) / 6.0f,
+                     (3.0f * q[0] - 6.0f * q[1] + 3.0f * q[2]) / 6.0f,
+                     (3.0f * q[2] - 3.0f * q[0]) / 6.0f,
+                     (q[0] + 4.0f * q[1] + q[2]) / 6.0f };
+        }
+
+        float at (float s) const noexcept
+        {
+            return ((c3 * s + c2) * s + c1) * s + c0;
+        }
+
+        __m128 at (__m128 s) const noexcept
+        {
+            const auto term = [s] (__m128 sum, float c) { return _mm_add_ps (_mm_mul_ps (sum, s), _mm_set1_ps (c)); };
+            return term (term (term (_mm_set1_ps (c3), c2), c1), c0);
+        }
+
+        float c3, c2, c1, c0;
+    };
+}
+
+//==============================================================================
+Wave::Wave (AudioNode* parentNode, WavePorts& portsOfThisWave)
+    : AudioNode (parentNode), wavePorts (portsOfThisWave)
+{
+    wavePorts.rendered.varying = true;
+    wavePorts.levels.varying = true;
+    wavePorts.segments.varying = true;
+}
+
+void Wave::markDirty() noexcept
+{
+    dirty.store (true, std::memory_order_release);
+}
+
+void Wave::update()
+{
+    if (pending != 0)
+    {
+        buildTables();
+        publishTable();
+        postAction (EventId::WaveRendered);
+        pending = 0;
+        return;
+    }
+
+    // Cleared before the points are read: a change landing during the evaluation sets it again
+    // and is evaluated in a later block.
+    if (dirty.exchange (false, std::memory_order_acquire))
+    {
+        collectPoints();
+        renderSpline();
+        pending = 1;
+    }
+}
+
+//==============================================================================
+void Wave::collectPoints() noexcept
+{
+    pointCount = 0;
+
+    for (auto& point : wavePorts.points)
+    {
+        const int copies = readStep (point.type);
+
+        if (copies <= 0)
+            continue;
+
+        const int position = 4 * readStep (point.x);
+        const float level = 2.0f * readUnitCell (point.y) - 1.0f;
+        insertPoint (position, level, copies);
+    }
+
+    extendPeriodically();
+}
+
+void Wave::insertPoint (int position, float level, int copies) noexcept
+{
+    // In front of the first entry strictly beyond the position: equal positions keep slot order.
+    int at = 0;
+
+    while (at < pointCount && pointX[at] <= position)
+        ++at;
+
+    for (int i = pointCount - 1; i >= at; --i)
+    {
+        pointX[i + copies] = pointX[i];
+        pointY[i + copies] = pointY[i];
+    }
+
+    for (int i = at; i < at + copies; ++i)
+    {
+        pointX[i] = position;
+        pointY[i] = level;
+    }
+
+    pointCount += copies;
+}
+
+void Wave::extendPeriodically() noexcept
+{
+    const int n = pointCount;
+
+    if (n == 0)
+    {
+        setFlat (0.0f);
+        return;
+    }
+
+    // A single position gives no curve: the level of its first control point throughout.
+    if (n == 1 || (n == 2 && pointX[0] == pointX[1]) || (n == 3 && pointX[0] == pointX[2]))
+    {
+        setFlat (pointY[0]);
+        return;
+    }
+
+    constexpr int P = cycleLength;
+
+    if (n == 2)
+    {
+        // Two positions A < B alternate through three cycles.
+        const int A = pointX[0], B = pointX[1];
+        const float a = pointY[0], b = pointY[1];
+        const int x[8] = { B - 2 * P, A - P, B - P, A, B, A + P, B + P, A + 2 * P };
+        const float y[8] = { b, a, b, a, b, a, b, a };
+
+        for (int i = 0; i < 8; ++i)
+        {
+            pointX[i] = x[i];
+            pointY[i] = y[i];
+        }
+
+        pointCount = 8;
+        return;
+    }
+
+    for (int i = n - 1; i >= 0; --i)
+    {
+        pointX[i + periodicCopies] = pointX[i];
+        pointY[i + periodicCopies] = pointY[i];
+    }
+
+    for (int i = 0; i < periodicCopies; ++i)
+    {
+        // The last three before the cycle, the first three after it.
+        pointX[i] = pointX[n + i] - P;
+        pointY[i] = pointY[n + i];
+        pointX[n + periodicCopies + i] = pointX[periodicCopies + i] + P;
+        pointY[n + periodicCopies + i] = pointY[periodicCopies + i];
+    }
+
+    pointCount = n + 2 * periodicCopies;
+}
+
+void Wave::setFlat (float level) noexcept
+{
+    for (int i = 0; i < 2 * periodicCopies; ++i)
+    {
+        pointX[i] = i < periodicCopies ? 0 : cycleLength;
+        pointY[i] = level;
+    }
+
+    pointCount = 2 * periodicCopies;
+}
+
+//==============================================================================
+void Wave::renderSpline() noexcept
+{
+    int sample = 0;
+
+    for (int i = 0; i + 3 < pointCount && sample < kRenderedLength; ++i)
+    {
+        const int* x = pointX + i;
+        const float* y = pointY + i;
+
+        if (x[3] == x[0])
+            continue;
+
+        if (x[0] == x[1] && x[1] == x[2] && y[0] == y[1] && y[1] == y[2])
+            sample = renderStraight (x, y, sample);
+        else
+            sample = renderCubic (x, y, sample);
+    }
+
+    // The periodic copies make the segments reach past the end of the cycle, so this only guards
+    // against rounding leaving the last samples unwritten: they hold on to the last level rather
+    // than keep an earlier render's values.
+    float* out = wavePorts.rendered.data;
+    const float last = sample > 0 ? out[sample - 1] : 0.0f;
+
+    for (; sample < kRenderedLength; ++sample)
+        out[sample] = last;
+}
+
+int Wave::renderStraight (const int* x, const float* y, int sample) noexcept
+{
+    // Three coincident control points with one level: the spline is the straight line from that
+    // point over a sixth of the way to the fourth.
+    const float width = (float) (x[3] - x[0]) / 6.0f;
+    const float slope = (y[3] - y[0]) / 6.0f;
+
+    if (sample == 0 && width <= (float) -x[0])
+        return sample;   // wholly before the start of the cycle
+
+    float* out = wavePorts.rendered.data;
+    float w = 0.0f;
+
+    while (w < 1.0f && sample < kRenderedLength)
+    {
+        out[sample] = y[0] + w * slope;
+        ++sample;
+        w = (float) (sample - x[0]) / width;
+    }
+
+    return sample;
+}
+
+int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
+{
+    const auto position = Cubic::ofPositions (x);
+    const auto level = Cubic::ofLevels (y);
+
+    // The position never grows faster than the widest spacing per unit of s, so with this step
+    // it moves on by at most one sample per step. The positions are ascending and the segment
+    // has width, so the widest spacing is at least 4.
+    const int widest = juce::jmax (x[1] - x[0], x[2] - x[1], x[3] - x[2]);
+    const float ds = 1.0f / (float) widest;
+
+    float* out = wavePorts.rendered.data;
+    float s = 0.0f;
+
+    // Four steps at a time. The steps are accumulated one by one as always; their positions are
+    // evaluated side by side, and their levels only when one of them reaches the next sample,
+    // which most steps of a segment much narrower than its widest spacing do not.
+    for (;;)
+    {
+        const float s1 = s + ds, s2 = s1 + ds, s3 = s2 + ds;
+
+        if (! (s3 <= 1.0f))
+            break;
+
+        const auto steps = _mm_setr_ps (s, s1, s2, s3);
+        s = s3 + ds;
+
+        const auto positions = _mm_cvttps_epi32 (position.at (steps));
+        const auto reached = _mm_cmpgt_epi32 (positions, _mm_set1_epi32 (sample - 1));
+
+        if (_mm_movemask_ps (_mm_castsi128_ps (reached)) == 0)
+            continue;
+
+        alignas (16) int stepPositions[4];
+        alignas (16) float stepLevels[4];
+        _mm_store_si128 (reinterpret_cast<__m128i*> (stepPositions), positions);
+        _mm_store_ps (stepLevels, level.at (steps));
+
+        for (int i = 0; i < 4; ++i)
+        {
+            if (stepPositions[i] < sample)
+                continue;
+
+            out[sample] = stepLevels[i];
+
+            if (++sample == kRenderedLength)
+                return sample;
+        }
+    }
+
+    for (; s <= 1.0f; s += ds)
+    {
+        // A sample is taken at the first step whose position has reached it.
+        if ((int) position.at (s) < sample)
+            continue;
+
+        out[sample] = level.at (s);
+
+        if (++sample == kRenderedLength)
+            break;
+    }
+
+    return sample;
+}
+
+//==============================================================================
+void Wave::buildTables() noexcept
+{
+    float* levels = wavePorts.levels.data;
+    buildFirstLevel (wavePorts.rendered.data, levels);
+
+    for (int level = 1; level < kNumTableLevels; ++level)
+        buildHalvedLevel (levels + math->levelOffset[level - 1], levels + math->levelOffset[level],
+                          math->levelLength[level]);
+
+    buildSegmentTables();
+}
+
+void Wave::buildSegmentTables() noexcept
+{
+    // All levels, the 4-sample level 11 included: together they form one contiguous run.
+    for (int level = 0; level < kNumTableLevels; ++level)
+        buildSegmentTable (wavePorts.levels.data + math->levelOffset[level], math->levelLength[level],
+                           wavePorts.segments.data + math->levelSegmentOffset[level]);
+}
+
+void Wave::publishTable() noexcept
+{
+    tableLock.beginWrite();
+    publishRelaxed (table, wavePorts.levels.data, kWaveTableLength);
+    tableLock.endWrite();
+}
+
+bool Wave::copyTable (float* destination) const
+{
+    return tableLock.read ([this, destination] { copyRelaxed (destination, table, kWaveTableLength); });
+}
+
+} // namespace tl

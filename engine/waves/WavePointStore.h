@@ -1,0 +1,57 @@
+// The editor's model of the ten waves (points, undo and redo histories, copy buffer, view flags and
+// parameter indexes). The wave processor owns it, so it outlives every editor window.
+#pragma once
+
+#include "engine/ports/AllPorts.h"
+
+#include <vector>
+
+namespace tl
+{
+
+class Wave;
+
+/** The points of one wave as the editor edits them, by point slot. Copied by value. */
+struct WaveState
+{
+    int position[kNumWavePoints] {};    // 0..8191
+    float level[kNumWavePoints] {};     // 0..1
+    int mode[kNumWavePoints] {};        // 0 = slot empty, 1..3 = point type
+};
+
+/*  Read and written by the editor on the message thread only, apart from its construction and
+    assignParameterIndexes while the processor is built. Not part of the saved state.
+*/
+struct WavePointStore
+{
+    WavePointStore();
+
+    /** The parameter indexes of every point's X, Y and Type, from the first wave-point index on,
+        in the order the wave processor registers them. */
+    void assignParameterIndexes (int first) noexcept;
+
+    WaveState waves[kNumWaves];                     // kept equal to the parameters by the editor
+    std::vector<WaveState> undoStates[kNumWaves];
+    std::vector<WaveState> redoStates[kNumWaves];
+    WaveState copyBuffer;                           // one copy buffer shared by all waves
+    bool copyBufferFilled = false;
+    bool tripletGrid = false;                       // grid of 48/12/3 columns instead of 64/16/4
+    bool snap = false;
+    bool scopeInput = true;
+    bool scopeOutput = true;
+    bool scopeLeft = true;
+    bool scopeRight = true;
+    bool scopeFrozen = false;                       // the editor's copy of the scope's freeze state
+
+    // Parameter indexes by wave and point slot; -1 until assigned.
+    int xParameterIndex[kNumWaves][kNumWavePoints];
+    int yParameterIndex[kNumWaves][kNumWavePoints];
+    int typeParameterIndex[kNumWaves][kNumWavePoints];
+
+    // Each wave's public table, set by the editor window. The audio thread rewrites it while the
+    // editor reads, so it is read through Wave::copyTable, never in place.
+    const Wave* shownTable[kNumWaves] {};
+    int shownTableLength[kNumWaves] {};
+};
+
+} // namespace tl

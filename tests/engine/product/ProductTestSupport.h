@@ -1,0 +1,60 @@
+// Builds the product processor with a stand-in list of MIDI devices and drives it block by block
+// the way a host does.
+#pragma once
+
+#include "engine/product/AudioProcessor.h"
+#include "tests/support/FakeMidiInputDevices.h"
+#include "tests/support/TestPlayHead.h"
+
+namespace tl::test
+{
+
+struct Product
+{
+    explicit Product (juce::Array<juce::MidiDeviceInfo> devices = {})
+    {
+        system->setPresent (std::move (devices));
+        processor = std::make_unique<AudioProcessor> (std::make_unique<FakeMidiInputDevices> (system));
+        processor->setPlayHead (&head);
+        processor->prepareToPlay (44100.0, 512);
+    }
+
+    /** Processes one block of a constant input in both channels; returns the output. */
+    juce::AudioBuffer<float> process (int numSamples, float input = 1.0f)
+    {
+        juce::AudioBuffer<float> buffer (2, numSamples);
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), input, numSamples);
+
+        processor->processBlock (buffer, midi);
+        midi.clear();
+        return buffer;
+    }
+
+    void set (int index, float value)
+    {
+        JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+        processor->setParameter (index, value);
+        JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+    }
+
+    float get (int index)
+    {
+        JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+        return processor->getParameter (index);
+        JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+    }
+
+    std::shared_ptr<FakeMidiSystem> system = std::make_shared<FakeMidiSystem>();
+    std::unique_ptr<AudioProcessor> processor;
+    TestPlayHead head;
+    juce::MidiBuffer midi;
+};
+
+/** Parameter index of wave w, point p, component c (0 X, 1 Y, 2 Type). */
+constexpr int wavePointIndex (int w, int p, int c)
+{
+    return 24 + (p / 20) * 600 + w * 60 + (p % 20) * 3 + c;
+}
+
+} // namespace tl::test
