@@ -49,7 +49,7 @@ class RenderToolTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("render-tool-test", "");
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("render-tool-test-" + juce::Uuid().toString());
         ASSERT_TRUE (folder.createDirectory());
     }
 
