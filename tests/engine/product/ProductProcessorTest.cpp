@@ -172,9 +172,14 @@ TEST (ProductProcessorTest, ANewEditorHearsEveryParameterInIndexOrder)
         ASSERT_EQ (q.index, expectedIndex++);
         EXPECT_EQ (q.stepped, product.processor->getParameterPort (q.index)->steps > 0);
         if (q.index == 3)
+        {
             EXPECT_EQ (q.value, 0.75f);
+        }
+
         if (q.index == loopLength)
+        {
             EXPECT_EQ (q.step, 10);
+        }
     }
     EXPECT_EQ (expectedIndex, 1224);
 }
