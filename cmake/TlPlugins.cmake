@@ -49,3 +49,23 @@ function(tl_add_host_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${name})
 endfunction()
+
+# tl_add_rtas_plugin(<target> SOURCES <file>... [LINK <target>...]): an RTAS plug-in library on our
+# own layer (platform/rtas/) and tl_juce. The sources supply createPluginFilter and
+# tl::rtas::getPlugInCharacteristics; the library, <target>.so in <target>_artefacts/<config>/RTAS/,
+# exports only the entries of platform/rtas/RtasPlugInInterface.h.
+function(tl_add_rtas_plugin target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    file(GLOB layer_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/rtas/*.cpp)
+    add_library(${target} MODULE ${layer_sources} ${ARG_SOURCES})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${ARG_LINK} tl_juce)
+    tl_set_warnings(${target})
+    set(exports ${PROJECT_SOURCE_DIR}/platform/rtas/RtasExports.map)
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${target}_artefacts/$<CONFIG>/RTAS
+        LINK_DEPENDS ${exports})
+    # Every symbol must be resolved inside: a host has nothing to lend the library.
+    target_link_options(${target} PRIVATE LINKER:--version-script=${exports} LINKER:--no-undefined)
+endfunction()

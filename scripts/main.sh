@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$root/scripts/setup.sh"
 mkdir -p "$root/build" "$root/out"
 
-configure_and_build "$root/build/release" "Pulsemold_VST64_VST pulsemold-render" \
+configure_and_build "$root/build/release" "Pulsemold_VST64_VST Pulsemold_RTAS32 pulsemold-render" \
     -DCMAKE_BUILD_TYPE=Release
 
 vst="$(find "$root/build/release/plugin" -name 'Pulsemold_VST64.so' | head -n 1)"
