@@ -47,8 +47,10 @@ AudioProcessor::AudioProcessor (std::unique_ptr<MidiInputDevices> midiDevices)
 
 AudioProcessor::~AudioProcessor()
 {
-    // The voice and the smoother are nodes of this processor: they go before the base's
+    // The MIDI input's worker thread goes first, so that nothing posts while the processor comes
+    // apart; the voice and the smoother are nodes of this processor and go before the base's
     // sub-processors and the root's shared objects.
+    midiPortsProcessor.reset();
     voice.reset();
     mixSmoother.reset();
 }
