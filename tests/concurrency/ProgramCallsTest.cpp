@@ -1,5 +1,5 @@
 #include "tests/support/BankBytes.h"
-#include "tests/support/ProductLayoutProcessor.h"
+#include "tests/support/ProductWithoutDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace
 */
 TEST (ProgramCallsTest, ConcurrentProgramCallsNeverMixRecords)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
 
     std::vector<int> steps;
     for (int i = 0; i < processor.getNumParameters(); ++i)

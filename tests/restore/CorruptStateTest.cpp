@@ -1,5 +1,5 @@
 #include "tests/support/BankBytes.h"
-#include "tests/support/ProductLayoutProcessor.h"
+#include "tests/support/ProductWithoutDevices.h"
 
 #include "engine/bank/DocumentConverter.h"
 #include "engine/bank/FactoryBank.h"
@@ -95,7 +95,7 @@ float clamped (float v)
 /** What a restore may change: the saved bank (names included) and every parameter. */
 struct Snapshot
 {
-    explicit Snapshot (ProductLayoutProcessor& processor)
+    explicit Snapshot (ProductWithoutDevices& processor)
         : bank (toBytes (processor.saveBank())), parameters (processor.parameterValues()) {}
 
     bool operator== (const Snapshot&) const = default;
@@ -105,7 +105,7 @@ struct Snapshot
 };
 
 /** Checks that the processor holds `expected` (a converted bank) with its current record applied. */
-void expectRestored (ProductLayoutProcessor& processor, const Snapshot& after, const Bytes& expected)
+void expectRestored (ProductWithoutDevices& processor, const Snapshot& after, const Bytes& expected)
 {
     const int current = processor.getCurrentProgram();
 
@@ -132,7 +132,7 @@ void expectRestored (ProductLayoutProcessor& processor, const Snapshot& after, c
 //==============================================================================
 TEST (CorruptState, EveryBankEitherRestoresOrChangesNothing)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setCurrentProgram (7);
     processor.events.take();
 
@@ -186,7 +186,7 @@ TEST (CorruptState, EveryBankEitherRestoresOrChangesNothing)
 
 TEST (CorruptState, EverySingleProgramIsEitherAppliedOrIgnored)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setCurrentProgram (12);
     processor.events.take();
 

@@ -1,5 +1,5 @@
 #include "tests/support/BankBytes.h"
-#include "tests/support/ProductLayoutProcessor.h"
+#include "tests/support/ProductWithoutDevices.h"
 
 #include "engine/bank/FactoryBank.h"
 
@@ -21,7 +21,7 @@ Bytes toBytes (const juce::MemoryBlock& block)
     return Bytes (data, data + block.getSize());
 }
 
-void restore (ProductLayoutProcessor& processor, const Bytes& data)
+void restore (ProductWithoutDevices& processor, const Bytes& data)
 {
     processor.setStateInformation (data.data(), (int) data.size());
 }
@@ -29,7 +29,7 @@ void restore (ProductLayoutProcessor& processor, const Bytes& data)
 /** Everything a restore may change: the saved bank (names included) and every parameter. */
 struct Snapshot
 {
-    explicit Snapshot (ProductLayoutProcessor& processor)
+    explicit Snapshot (ProductWithoutDevices& processor)
         : bank (toBytes (processor.saveBank())), parameters (processor.parameterValues()), program (processor.getCurrentProgram()) {}
 
     bool operator== (const Snapshot&) const = default;
@@ -40,7 +40,7 @@ struct Snapshot
 };
 
 /** A processor with edits in several programs and the current one, and a renamed program. */
-void edit (ProductLayoutProcessor& processor)
+void edit (ProductWithoutDevices& processor)
 {
     processor.setCurrentProgram (3);
     processor.setParameter (mix, 0.25f);
@@ -54,12 +54,12 @@ void edit (ProductLayoutProcessor& processor)
 //==============================================================================
 TEST (StateRestore, SavedBankRestoresEveryProgramInANewInstance)
 {
-    ProductLayoutProcessor original;
+    ProductWithoutDevices original;
     edit (original);
     const auto saved = toBytes (original.saveBank());
     original.events.take();
 
-    ProductLayoutProcessor reopened;
+    ProductWithoutDevices reopened;
     reopened.events.take();
     restore (reopened, saved);
 
@@ -84,7 +84,7 @@ TEST (StateRestore, AppliesTheRecordOfTheCurrentProgram)
 {
     const auto bank = makeBank (6, [] (int p, int i) { return i == mix ? (float) p / 20.0f : 0.0f; });
 
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setCurrentProgram (5);
     processor.setParameter (mix, 0.9f);   // a live edit: replaced, not stored first
     restore (processor, bank);
@@ -98,7 +98,7 @@ TEST (StateRestore, OlderBanksGainTheCurrentDefaults)
 {
     const Bytes factory (getFactoryBankData(), getFactoryBankData() + getFactoryBankSize());
 
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setParameter (mix, 0.2f);
     processor.setParameter (scopeZoom, 0.9f);
     processor.setParameter (wavePointValueIndex (0, 25, 2), 1.0f);
@@ -140,7 +140,7 @@ TEST (StateRestore, RefusedBanksChangeNothingAndSayWhy)
 
     for (const auto& [data, text] : cases)
     {
-        ProductLayoutProcessor processor;
+        ProductWithoutDevices processor;
         edit (processor);
         processor.events.take();
         const Snapshot before (processor);
@@ -171,7 +171,7 @@ TEST (StateRestore, RestoredValuesAreClampedLikeEveryChange)
     for (const auto& [i, v] : stored)
         putFloat (bank, valueOffset (6, 0, i), v);
 
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     restore (processor, bank);
 
     for (const auto& [i, v] : expected)
@@ -181,7 +181,7 @@ TEST (StateRestore, RestoredValuesAreClampedLikeEveryChange)
 //==============================================================================
 TEST (StateRestore, SingleProgramBecomesTheCurrentProgram)
 {
-    ProductLayoutProcessor source;
+    ProductWithoutDevices source;
     source.setCurrentProgram (6);
     source.setParameter (mix, 0.35f);
     source.changeProgramName (6, "Host preset");
@@ -189,7 +189,7 @@ TEST (StateRestore, SingleProgramBecomesTheCurrentProgram)
     juce::MemoryBlock record;
     source.getCurrentProgramStateInformation (record);
 
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setCurrentProgram (2);
     const auto before = toBytes (processor.saveBank());
     processor.setCurrentProgramStateInformation (record.getData(), (int) record.getSize());
@@ -216,7 +216,7 @@ TEST (StateRestore, SingleOlderProgramIsConverted)
     const auto* factory = getFactoryBankData();
     const Bytes record (factory + recordOffset (2, 13), factory + recordOffset (2, 14));
 
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setCurrentProgramStateInformation (record.data(), (int) record.size());
 
     EXPECT_EQ (processor.getProgramName (0), "Saw Destruction");
@@ -237,7 +237,7 @@ TEST (StateRestore, SingleProgramThatCannotBeReadIsIgnored)
 
     for (const auto& data : { newer, shortRecord, olderButShort, Bytes { 6, 0, 0 }, Bytes {} })
     {
-        ProductLayoutProcessor processor;
+        ProductWithoutDevices processor;
         edit (processor);
         processor.events.take();
         const Snapshot before (processor);

@@ -1,5 +1,5 @@
 #include "tests/support/BankBytes.h"
-#include "tests/support/ProductLayoutProcessor.h"
+#include "tests/support/ProductWithoutDevices.h"
 
 #include "engine/bank/Document.h"
 
@@ -22,7 +22,7 @@ float savedValue (const juce::MemoryBlock& bank, int p, int i)
 //==============================================================================
 TEST (Programs, ConstructionAppliesTheFirstFactoryProgram)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
 
     EXPECT_EQ (processor.getNumParameters(), 1224);
     EXPECT_EQ (processor.getNumPrograms(), 16);
@@ -36,7 +36,7 @@ TEST (Programs, ConstructionAppliesTheFirstFactoryProgram)
 
 TEST (Programs, SelectingAppliesTheRecord)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setCurrentProgram (11);
 
     EXPECT_EQ (processor.getCurrentProgram(), 11);
@@ -47,7 +47,7 @@ TEST (Programs, SelectingAppliesTheRecord)
 
 TEST (Programs, OutOfRangeIndexesChangeNothing)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setParameter (mix, 0.3f);
     const auto before = processor.parameterValues();
 
@@ -65,7 +65,7 @@ TEST (Programs, OutOfRangeIndexesChangeNothing)
 
 TEST (Programs, LeavingAProgramKeepsItsEdits)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setParameter (mix, 0.3f);
     processor.setParameter (loopLength, 0.52f);
 
@@ -80,7 +80,7 @@ TEST (Programs, LeavingAProgramKeepsItsEdits)
 
 TEST (Programs, ReselectingTheCurrentProgramDiscardsItsEdits)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setParameter (mix, 0.3f);
     processor.setCurrentProgram (0);
     EXPECT_EQ (processor.getParameterValue (mix), 1.0f);
@@ -88,7 +88,7 @@ TEST (Programs, ReselectingTheCurrentProgramDiscardsItsEdits)
 
 TEST (Programs, RenameStoresWholeCharactersAndPostsTheFullName)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     const juce::String longName ("A thirty character name, yes!!");
     ASSERT_EQ (longName.length(), 30);
 
@@ -106,7 +106,7 @@ TEST (Programs, RenameStoresWholeCharactersAndPostsTheFullName)
 
 TEST (Programs, StateRequestsStoreTheCurrentEditsFirst)
 {
-    ProductLayoutProcessor processor;
+    ProductWithoutDevices processor;
     processor.setCurrentProgram (2);
     processor.setParameter (mix, 0.3f);
 
