@@ -9,6 +9,7 @@ packages=(
     libxcursor-dev libxrender-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
     libflac-dev libvorbis-dev libogg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core
     xvfb xauth
 )
 
