@@ -1,5 +1,5 @@
-// The four rings of a queued dispatcher, one per event kind. The engine owns one set per
-// processor, so that a thread still forwarding into them after an editor closed writes valid memory.
+// The four rings of a queued dispatcher, one per event kind. The engine's dispatcher owns the set
+// its editors drain, so that a thread still forwarding into them after an editor closed writes valid memory.
 #pragma once
 
 #include "engine/events/CircularFifo.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,9 @@ namespace
 
     struct LinkedDispatchers : ::testing::Test
     {
-        LinkedDispatchers()  { EventDispatcher::link (engine, editor); }
-        ~LinkedDispatchers() override { EventDispatcher::unlink (engine, editor); }
-
         std::vector<std::string> log;
-        EventRings editorRings;
-        EventDispatcher engine { DispatcherMode::Immediate };
-        EventDispatcher editor { DispatcherMode::Queued, &editorRings };
+        EventDispatcher engine;
+        EventDispatcher editor { engine };
         Listener engineSide { engine, log, "engine" };
         Listener editorSide { editor, log, "editor" };
         EventPoster enginePoster { &engine };
@@ -54,7 +51,7 @@ namespace
 TEST (EventDispatcherTest, DeliversInSubscriptionOrderAndTwiceWhenSubscribedTwice)
 {
     std::vector<std::string> log;
-    EventDispatcher d (DispatcherMode::Immediate);
+    EventDispatcher d;
     Listener first (d, log, "first"), second (d, log, "second");
     first.subscribe (EventType::Action, EventId::WaveRendered);
     second.subscribe (EventType::Action, EventId::WaveRendered);
@@ -67,7 +64,8 @@ TEST (EventDispatcherTest, DeliversInSubscriptionOrderAndTwiceWhenSubscribedTwic
 TEST (EventDispatcherTest, EventsWithoutSubscribersAndUnknownKindsAreDropped)
 {
     std::vector<std::string> log;
-    EventDispatcher queued (DispatcherMode::Queued);
+    EventDispatcher engine;
+    EventDispatcher queued (engine);
     Listener listener (queued, log, "l");
     listener.subscribe (EventType::Action, EventId::ScopeUpdated);
 
@@ -80,7 +78,8 @@ TEST (EventDispatcherTest, EventsWithoutSubscribersAndUnknownKindsAreDropped)
 
 TEST (EventDispatcherTest, AFullRingDropsTheRestAndKeepsOrder)
 {
-    EventDispatcher queued (DispatcherMode::Queued);
+    EventDispatcher engine;
+    EventDispatcher queued (engine);
     std::vector<int> received;
     struct IntListener : EventResponder
     {
@@ -102,7 +101,8 @@ TEST (EventDispatcherTest, AFullRingDropsTheRestAndKeepsOrder)
 TEST (EventDispatcherTest, QueuedDeliveryTakesActionsFirstThenIntsThenStrings)
 {
     std::vector<std::string> log;
-    EventDispatcher queued (DispatcherMode::Queued);
+    EventDispatcher engine;
+    EventDispatcher queued (engine);
     Listener listener (queued, log, "q");
     listener.subscribe (EventType::Action, EventId::Undo);
     listener.subscribe (EventType::Int, 9);
@@ -157,37 +157,60 @@ TEST_F (LinkedDispatchers, TextTravelsWithTheEvent)
 TEST (EventDispatcherTest, UnlinkedEngineKeepsNothingForALaterEditor)
 {
     std::vector<std::string> log;
-    EventRings rings;
-    EventDispatcher engine (DispatcherMode::Immediate);
+    EventDispatcher engine;
     EventPoster (&engine).postAction (EventId::WaveRendered);
 
-    EventDispatcher editor (DispatcherMode::Queued, &rings);
+    EventDispatcher editor (engine);
     Listener listener (editor, log, "editor");
     listener.subscribe (EventType::Action, EventId::WaveRendered);
-    EventDispatcher::link (engine, editor);
     editor.deliverQueued();
-    EventDispatcher::unlink (engine, editor);
 
     EXPECT_TRUE (log.empty());
 }
 
-TEST (EventDispatcherTest, ANewEditorDropsWhatAClosedOneLeftQueued)
+TEST (EventDispatcherTest, ANewEditorDropsWhatAClosedOneLeftQueuedAndAfterItsEnd)
 {
+    // Left in the rings while the first editor was open, and posted after it closed.
     std::vector<std::string> log;
-    EventRings rings;
-    EventDispatcher engine (DispatcherMode::Immediate);
+    EventDispatcher engine;
     {
-        EventDispatcher closing (DispatcherMode::Queued, &rings);
-        EventDispatcher::link (engine, closing);
+        EventDispatcher closing (engine);
         EventPoster (&engine).postAction (EventId::WaveRendered);
-        EventDispatcher::unlink (engine, closing);
     }
+    EventPoster (&engine).postAction (EventId::ScopeUpdated);
 
-    EventDispatcher reopened (DispatcherMode::Queued, &rings);
+    EventDispatcher reopened (engine);
     Listener listener (reopened, log, "editor");
     listener.subscribe (EventType::Action, EventId::WaveRendered);
+    listener.subscribe (EventType::Action, EventId::ScopeUpdated);
     reopened.deliverQueued();
     EXPECT_TRUE (log.empty());
+
+    EventPoster (&engine).postAction (EventId::ScopeUpdated);
+    reopened.deliverQueued();
+    EXPECT_EQ (log, (std::vector<std::string> { "editor:76" }));
+}
+
+TEST (EventDispatcherTest, ADispatcherMadeFromAnEditorsIsLinkedWithTheEngine)
+{
+    // Whatever a dispatcher is made from, the rings it drains are the engine's.
+    std::vector<std::string> log;
+    EventDispatcher engine;
+    auto first = std::make_unique<EventDispatcher> (engine);
+    auto second = std::make_unique<EventDispatcher> (*first);
+    first.reset();
+
+    Listener engineSide (engine, log, "engine");
+    Listener editorSide (*second, log, "editor");
+    engineSide.subscribe (EventType::Action, EventId::Undo);
+    editorSide.subscribe (EventType::Action, EventId::WaveRendered);
+
+    EventPoster (second.get()).postAction (EventId::Undo);
+    EventPoster (&engine).postAction (EventId::WaveRendered);
+    second->deliverQueued();
+    EXPECT_EQ (log, (std::vector<std::string> { "engine:60", "editor:75" }));
+    EXPECT_EQ (second->getMode(), DispatcherMode::Queued);
+    EXPECT_EQ (engine.getMode(), DispatcherMode::Immediate);
 }
 
 } // namespace tl
