@@ -91,8 +91,12 @@ template <typename Ring>
 void EventDispatcher::deliverRing (Ring& ring)
 {
     typename Ring::Item slot;
+
     while (ring.pop (slot))
+    {
+        rings->taken (slot.event, slot.forward != 0);
         dispatch (slot.event, slot.forward != 0);
+    }
 }
 
 void EventDispatcher::deliverQueued()

@@ -22,8 +22,7 @@ public:
     /** Message thread: an editor starts listening; whatever an earlier editor left is dropped. */
     void open() noexcept
     {
-        QueuedParameter discarded;
-        while (parameters.pop (discarded)) {}
+        parameters.clear();
         editorOpen.store (true, std::memory_order_release);
     }
 

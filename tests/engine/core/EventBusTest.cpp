@@ -2,6 +2,7 @@
 #include "engine/events/EventId.h"
 #include "engine/events/EventPoster.h"
 #include "engine/events/EventResponder.h"
+#include "tests/support/EventLog.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,92 @@ TEST (EventDispatcherTest, ADispatcherMadeFromAnEditorsIsLinkedWithTheEngine)
     EXPECT_EQ (log, (std::vector<std::string> { "engine:60", "editor:75" }));
     EXPECT_EQ (second->getMode(), DispatcherMode::Queued);
     EXPECT_EQ (engine.getMode(), DispatcherMode::Immediate);
+}
+
+TEST (EventDispatcherTest, NoticesOfThousandsOfSubBlocksLeaveRoomForCommands)
+{
+    // Between two drains the audio thread announces many sub-blocks and rendered waves; a command
+    // posted after them still gets through, and each notice reaches the editor once per drain,
+    // again after the last ones posted. Table: notices between two drains.
+    for (int notices : { 1, 499, 500, 5000 })
+    {
+        EventDispatcher engine;
+        EventDispatcher editor (engine);
+        test::EventLog editorSide (&editor), engineSide (&engine);
+        editorSide.listen (EventType::Action, EventId::ScopeUpdated).listen (EventType::Action, EventId::WaveRendered)
+                  .listen (EventType::Action, EventId::Undo).listen (EventType::Int, 9);
+        engineSide.listen (EventType::Action, EventId::Undo);
+        EventPoster enginePoster (&engine), editorPoster (&editor);
+
+        for (int drain = 1; drain <= 3; ++drain)
+        {
+            for (int i = 0; i < notices; ++i)
+            {
+                enginePoster.postAction (EventId::ScopeUpdated);
+                if (i % 3 == 0)
+                    enginePoster.postAction (EventId::WaveRendered);
+            }
+
+            editorPoster.postAction (EventId::Undo);
+            enginePoster.postInt (9, drain, 0);
+            editor.deliverQueued();
+
+            SCOPED_TRACE (testing::Message() << notices << " notices, drain " << drain);
+            EXPECT_EQ (editorSide.count (EventId::ScopeUpdated), drain);
+            EXPECT_EQ (editorSide.count (EventId::WaveRendered), drain);
+            EXPECT_EQ (editorSide.count (EventId::Undo), drain);
+            EXPECT_EQ (engineSide.count (EventId::Undo), drain);
+            EXPECT_EQ (editorSide.count (9), drain);
+        }
+    }
+}
+
+TEST (EventDispatcherTest, ANoticePostedWhileTheEditorHandlesOneIsStillDelivered)
+{
+    EventDispatcher engine;
+    EventDispatcher editor (engine);
+
+    struct RepostingView : EventResponder
+    {
+        RepostingView (EventDispatcher& d, EventDispatcher& e) : EventResponder (&d), enginePoster (&e)
+        {
+            subscribe (EventType::Action, EventId::ScopeUpdated);
+        }
+
+        void handleEvent (const Event&) override
+        {
+            // The audio thread finishes a sub-block while the view paints.
+            if (++received == 1)
+                enginePoster.postAction (EventId::ScopeUpdated);
+        }
+
+        EventPoster enginePoster;
+        int received = 0;
+    } view (editor, engine);
+
+    // Items pushed while a ring drains are delivered in the same pass.
+    EventPoster (&engine).postAction (EventId::ScopeUpdated);
+    editor.deliverQueued();
+    EXPECT_EQ (view.received, 2);
+    editor.deliverQueued();
+    EXPECT_EQ (view.received, 2);
+}
+
+TEST (EventDispatcherTest, AnEditorsOwnNoticesAreNeverFoldedIntoTheEngines)
+{
+    EventDispatcher engine;
+    EventDispatcher editor (engine);
+    test::EventLog editorSide (&editor), engineSide (&engine);
+    editorSide.listen (EventType::Action, EventId::WaveRendered);
+    engineSide.listen (EventType::Action, EventId::WaveRendered);
+
+    EventPoster (&engine).postAction (EventId::WaveRendered);
+    EventPoster (&editor).postAction (EventId::WaveRendered);
+    EventPoster (&editor).postAction (EventId::WaveRendered);
+    editor.deliverQueued();
+
+    EXPECT_EQ (editorSide.count (EventId::WaveRendered), 3);
+    EXPECT_EQ (engineSide.count (EventId::WaveRendered), 3);
 }
 
 } // namespace tl
