@@ -38,6 +38,10 @@ public:
 
     /** The system's devices, through juce::MidiInput (ALSA on Linux). */
     static std::unique_ptr<MidiInputDevices> createSystemDevices();
+
+    /** JUCE's MIDI input devices, whatever the machine has. Every call into JUCE's MIDI input
+        through them is serialised with every other instance's, on any thread. */
+    static std::unique_ptr<MidiInputDevices> createJuceDevices();
 };
 
 } // namespace tl
