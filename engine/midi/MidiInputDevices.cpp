@@ -75,11 +75,41 @@ public:
     }
 };
 
+class SequencerGuardedDevices : public MidiInputDevices
+{
+public:
+    SequencerGuardedDevices (const juce::File& sequencerFile, std::unique_ptr<MidiInputDevices> guarded)
+        : sequencer (sequencerFile), devices (std::move (guarded)) {}
+
+    juce::Array<juce::MidiDeviceInfo> getAvailableDevices() override
+    {
+        return sequencer.exists() ? devices->getAvailableDevices() : juce::Array<juce::MidiDeviceInfo>();
+    }
+
+    std::unique_ptr<MidiInputDevice> openDevice (const juce::String& identifier,
+                                                 juce::MidiInputCallback& callback) override
+    {
+        return sequencer.exists() ? devices->openDevice (identifier, callback) : nullptr;
+    }
+
+private:
+    const juce::File sequencer;
+    const std::unique_ptr<MidiInputDevices> devices;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SequencerGuardedDevices)
+};
+
 } // namespace
 
 std::unique_ptr<MidiInputDevices> MidiInputDevices::createSystemDevices()
 {
-    return createJuceDevices();
+    return whereSequencerExists (juce::File ("/dev/snd/seq"), createJuceDevices());
+}
+
+std::unique_ptr<MidiInputDevices> MidiInputDevices::whereSequencerExists (const juce::File& sequencer,
+                                                                          std::unique_ptr<MidiInputDevices> devices)
+{
+    return std::make_unique<SequencerGuardedDevices> (sequencer, std::move (devices));
 }
 
 std::unique_ptr<MidiInputDevices> MidiInputDevices::createJuceDevices()
