@@ -2,6 +2,8 @@
 
 #include "engine/events/EventId.h"
 
+#include <iterator>
+
 namespace tl
 {
 
