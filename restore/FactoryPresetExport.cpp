@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -55,8 +56,23 @@ namespace
                      (size_t) kNumParameters * sizeof (float));
     }
 
+    /** Asks the system to put a file's data, or a folder's names, on the disk now. */
+    bool syncToDisk (const juce::File& fileOrFolder)
+    {
+        const int fd = ::open (fileOrFolder.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+
+        if (fd < 0)
+            return false;
+
+        const bool synced = ::fsync (fd) == 0;
+        ::close (fd);
+        return synced;
+    }
+
     /** Writes the file under a temporary name beside it, and gives it its name only once it is
-        complete and read-only. The temporary is removed whatever happens. */
+        complete, read-only and on the disk; the folder is synced after the name is given, so
+        that after a power cut the name either is missing or names the whole file. The
+        temporary is removed whatever happens. */
     MoveResult writeWholeFile (const juce::File& file, const juce::MemoryBlock& contents)
     {
         const juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
@@ -79,7 +95,16 @@ namespace
             return MoveResult::failed;
 
         partial.setReadOnly (true);   // when the mode cannot be changed, the file stays writable
-        return moveWithoutReplacing (partial, file);
+
+        if (! syncToDisk (partial))
+            return MoveResult::failed;
+
+        const auto result = moveWithoutReplacing (partial, file);
+
+        if (result == MoveResult::moved)
+            syncToDisk (file.getParentDirectory());   // nothing better to do when this fails
+
+        return result;
     }
 }
 
@@ -138,7 +163,7 @@ void exportPresetsAsTfx (const Document& bank, const juce::File& folder)
         fillPresetFile (contents, bankBytes, bank, k, name);
 
         // Something that appeared at the path meanwhile ends the export like a file found above;
-        // a file that could not be written is left to a later run.
+        // a file that could not be written is skipped (a later run stops at the first file present).
         if (writeWholeFile (file, contents) == MoveResult::targetExists)
             return;
     }

@@ -29,8 +29,11 @@ void exportFactoryPresetsAsTfx();
     - Anything already at a program's path ends the whole export: existing files are never
       replaced, and the first file present tells that an earlier run has written them.
     - Each file is written under a temporary name in the same folder, checked for its full size,
-      marked read-only and only then given its name, so a file is there complete or not at all; a
-      program whose file cannot be written is skipped and written by a later run. */
+      marked read-only and synced to the disk, and only then given its name (the folder is synced
+      after), so a file is there complete or not at all, even after a power cut.
+    - A program whose file cannot be written is skipped and the export goes on. A later run
+      writes it only when no file before it exists: once file 01 is there, every later run
+      stops at once and a skipped file stays missing. */
 void exportPresetsAsTfx (const Document& bank, const juce::File& folder);
 
 /** "NN Name.tfx" for program `program` (0..15, written 01..16). Path separators, control

@@ -4,7 +4,7 @@
 
 #include "engine/bank/Document.h"
 #include "engine/events/EventId.h"
-#include "restore/BankRestore.h"
+#include "engine/bank/BankRestore.h"
 
 namespace tl
 {

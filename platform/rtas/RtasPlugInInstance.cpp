@@ -134,18 +134,12 @@ void PlugInInstance::fillMidi (const TlRtasMidiEvent* events, int numEvents, int
 }
 
 //==============================================================================
-int PlugInInstance::getParameterIndex (int control) const noexcept
-{
-    const int index = control - firstParameterControl;
-    return control >= firstParameterControl && index < numParameters ? index : -1;
-}
-
 int PlugInInstance::getControlName (int control, char* text, int capacity)
 {
     if (control == bypassControl)
         return copyText ("Master Bypass", text, capacity);
 
-    const int index = getParameterIndex (control);
+    const int index = parameterIndexOfControl (control, numParameters);
     return index >= 0 ? copyText (processor->getParameterName (index), text, capacity)
                       : TL_RTAS_ERROR_BAD_ARGUMENT;
 }
@@ -155,7 +149,7 @@ int PlugInInstance::getControlValueText (int control, char* text, int capacity)
     if (control == bypassControl)
         return copyText (bypassed.load() ? "On" : "Off", text, capacity);
 
-    const int index = getParameterIndex (control);
+    const int index = parameterIndexOfControl (control, numParameters);
     return index >= 0 ? copyText (processor->getParameterText (index), text, capacity)
                       : TL_RTAS_ERROR_BAD_ARGUMENT;
 }
@@ -165,7 +159,7 @@ float PlugInInstance::getControlValue (int control)
     if (control == bypassControl)
         return bypassed.load() ? 1.0f : 0.0f;
 
-    const int index = getParameterIndex (control);
+    const int index = parameterIndexOfControl (control, numParameters);
     return index >= 0 ? processor->getParameter (index) : 0.0f;
 }
 
@@ -177,7 +171,7 @@ int PlugInInstance::setControlValue (int control, float value)
         return TL_RTAS_OK;
     }
 
-    const int index = getParameterIndex (control);
+    const int index = parameterIndexOfControl (control, numParameters);
 
     if (index < 0)
         return TL_RTAS_ERROR_BAD_ARGUMENT;

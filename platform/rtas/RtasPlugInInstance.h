@@ -19,6 +19,15 @@ constexpr std::uint32_t bypassCode = TL_RTAS_CODE ('b', 'y', 'p', 'a');
 constexpr int firstParameterControl = 2;        // parameter i is control i + 2
 constexpr int maxHostMidiEventsPerBlock = 2048; // more in one block are dropped
 
+/** The parameter index of a host control number, or -1 for a control that is no parameter. The
+    range is checked before anything is subtracted, so any int the host sends is safe. */
+constexpr int parameterIndexOfControl (int control, int numParameters) noexcept
+{
+    return control >= firstParameterControl && control - firstParameterControl < numParameters
+             ? control - firstParameterControl
+             : -1;
+}
+
 class PlugInInstance
 {
 public:
@@ -51,8 +60,6 @@ public:
     int setChunk (std::uint32_t chunkType, const void* chunk, int size);
 
 private:
-    /** The parameter index of a control, or -1 for a control that is no parameter. */
-    int getParameterIndex (int control) const noexcept;
     void fillMidi (const TlRtasMidiEvent* events, int numEvents, int numFrames) noexcept;
 
     RtasPlayHead playHead;                      // audio thread; outlives the processor, which points at it

@@ -3,7 +3,7 @@
 
 #include "engine/bank/DocumentConverter.h"
 #include "engine/bank/FactoryBank.h"
-#include "restore/BankRestore.h"
+#include "engine/bank/BankRestore.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <limits>
 
@@ -124,7 +125,7 @@ TEST_F (RtasLibraryTest, ControlOneIsTheBypassAndControlIPlusTwoIsParameterI)
         EXPECT_EQ (plugIn.getValueText (c.control), c.text) << c.name;
     }
 
-    for (int unknown : { 0, -1, 1226, 100000 })
+    for (int unknown : { 0, -1, 1226, 100000, INT_MIN, INT_MIN + 1, INT_MAX })
     {
         EXPECT_EQ (plugIn.getControlName (unknown), "<error -1>") << unknown;
         EXPECT_EQ (plugIn.getValueText (unknown), "<error -1>") << unknown;

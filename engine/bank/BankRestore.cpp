@@ -1,4 +1,4 @@
-#include "restore/BankRestore.h"
+#include "engine/bank/BankRestore.h"
 
 #include "engine/bank/Document.h"
 
