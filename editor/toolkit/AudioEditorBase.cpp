@@ -15,7 +15,7 @@ static constexpr int drainIntervalMs = 50;
 
 AudioEditorBase::AudioEditorBase (AudioProcessorBase& processor)
     : juce::AudioProcessorEditor (&processor),
-      ControlEditor (*processor.getDispatcher(), processor.getEditorChannel().getEventRings()),
+      ControlEditor (*processor.getDispatcher()),
       processorBase (&processor),
       channel (processor.getEditorChannel()),
       processorWriter (processor),
@@ -68,7 +68,6 @@ void AudioEditorBase::detachFromProcessor()
         return;
 
     channel.close();
-    detachEvents();
     attached = false;
 }
 

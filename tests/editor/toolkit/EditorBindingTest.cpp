@@ -281,7 +281,7 @@ TEST (EditorBindingHostTest, TheHostSeesBeginAutomateEndInThatOrderAndTheValueCo
     fixture.processor.removeListener (&host);
 }
 
-TEST (EditorBindingCloseTest, AClosedEditorHearsNothingMoreAndTheEngineCarriesOn)
+TEST (EditorBindingCloseTest, AClosingEditorHearsNoMoreChangesAndTheNextOneStartsClean)
 {
     TestProcessor processor;
     auto editor = std::make_unique<TestEditor> (processor);
@@ -291,15 +291,20 @@ TEST (EditorBindingCloseTest, AClosedEditorHearsNothingMoreAndTheEngineCarriesOn
     EXPECT_FALSE (processor.getEditorChannel().isOpen());
 
     processor.setParameterValue (level, 0.75f, true);
-    processor.postStatus ("after closing");
     editor->timerCallback();
-    editor->getDispatcher()->deliverQueued();
     EXPECT_TRUE (editor->deliveries.empty());
-    EXPECT_NE (editor->getInfoLabel()->getText(), "after closing");
 
     editor.reset();
     processor.postStatus ("after the editor is gone");   // reaches no freed memory
     processor.setParameterValue (level, 0.5f, true);
+
+    // A new editor hears neither the old editor's leftovers nor what came while none was open.
+    auto next = std::make_unique<TestEditor> (processor);
+    next->getDispatcher()->deliverQueued();
+    next->timerCallback();
+    next->getDispatcher()->deliverQueued();
+    EXPECT_EQ ((int) next->deliveries.size(), processor.getNumParameters());
+    EXPECT_EQ (next->getInfoLabel()->getText(), aboutText);
 }
 
 TEST (EditorBindingCloseTest, FinishingConstructionShowsTheAboutTextOverTheBlankLine)
