@@ -8,6 +8,8 @@
 #include "engine/events/EventId.h"
 #include "engine/processing/AudioProcessorBase.h"
 
+#include <cmath>
+
 namespace tl
 {
 
@@ -175,7 +177,7 @@ void AudioEditorBase::drainParameterQueue()
 
             parameterStepChanged (item.index, item.step);
         }
-        else
+        else if (std::isfinite (item.value))   // a value that is not a number changes nothing
         {
             for (auto* control : controls)
                 control->parameterValueChanged (item.index, item.value);

@@ -140,6 +140,23 @@ TEST_F (BindingTest, ChangesOfOneParameterArriveInTheOrderPushed)
     EXPECT_EQ (control->deliveries, (std::vector<Delivery> { { level, false, 0, 0.1f }, { level, false, 0, 0.9f } }));
 }
 
+TEST_F (BindingTest, AValueThatIsNotANumberReachesNoControl)
+{
+    auto* control = new RecordingControl (editor, level, 1);
+    editor.getBackground()->addAndMakeVisible (control);
+    editor.registerControl (control);
+
+    for (float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity() })
+        channel.pushParameterValue (level, bad);
+
+    channel.pushParameterValue (level, 0.5f);
+    fixture.tick();
+
+    EXPECT_EQ (control->deliveries, (std::vector<Delivery> { { level, false, 0, 0.5f } }));
+    EXPECT_EQ (editor.deliveries, control->deliveries);
+}
+
 TEST_F (BindingTest, AControlUnderSeveralIndexesIsToldWhichOneChanged)
 {
     auto* control = new RecordingControl (editor, steps18, 1);
