@@ -3,6 +3,7 @@
 #include "editor/toolkit/ImagePanel.h"
 #include "editor/toolkit/Layout.h"
 #include "editor/toolkit/MenuControl.h"
+#include "editor/toolkit/Pictures.h"
 #include "engine/constants/ProductConstants.h"
 #include "tests/editor/support/EditorTestSupport.h"
 
@@ -188,6 +189,44 @@ TEST_F (MenuTest, TheTextIsLightWhenEnabledAndGreyWhenDisabled)
 
     control.setEnabled (true);
     EXPECT_EQ (menu.findColour (juce::ComboBox::textColourId), textColour);
+}
+
+TEST_F (MenuTest, TheProductsStripsShowEachStateWithTheChosenText)
+{
+    // One row per state: normal, hovered, disabled, disabled and hovered; one column per strip.
+    struct Strip { EmbeddedData data; int frames; const char* text; };
+    const Strip strips[] = { { pictures::menuWide(), 4, "Beat Sync" }, { pictures::menuNarrow(), 4, "C" },
+                             { pictures::menuUsedWave(), 2, "Wave 3" } };
+
+    juce::Image sheet (juce::Image::ARGB, 84 + 35 + 64 + 40, 4 * 20 + 10, true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colour (0xff1a1a1a));
+
+    int x = 10;
+    for (const auto& strip : strips)
+    {
+        auto* port = fixture.processor.getParameterPort (steps10);
+        auto* box = fixture.editor->addMenuControl (*port, 0, 0, strip.data.data, strip.data.size, strip.frames, {});
+        auto& control = *box->getParentComponent();
+        box->addItem (strip.text, 1);
+        box->setSelectedId (1, juce::dontSendNotification);
+        EXPECT_EQ (box->getHeight(), 15);
+
+        for (int state = 0; state < 4; ++state)
+        {
+            control.setEnabled (state < 2);
+            if (state % 2 == 1)
+                box->mouseEnter (mouseAt (*box, 2, 2));
+            else
+                box->mouseExit (mouseAt (*box, 2, 2));
+
+            g.drawImageAt (paintToImage (control), x, 5 + state * 20);
+        }
+
+        x += box->getWidth() + 10;
+    }
+
+    savePicture (sheet, "menus", 3);
 }
 
 } // namespace tl::test

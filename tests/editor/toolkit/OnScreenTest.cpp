@@ -61,11 +61,19 @@ TEST_F (OnScreenTest, ClosingTheEditorWithAMenuOpenTakesThePopupDown)
     auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, "Pick one.");
     for (auto* item : { "Sine", "Saw", "Square" })
         menu->addItem (item, menu->getNumItems() + 1);
+    menu->setSelectedId (2, juce::dontSendNotification);
 
     menu->showPopup();
     pumpMessages (100);
     ASSERT_TRUE (menu->isPopupActive());
     ASSERT_GT (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+
+    // The popup list: three 18-pixel items in a box that also holds the editor's border.
+    auto* popup = juce::ModalComponentManager::getInstance()->getModalComponent (0);
+    ASSERT_NE (popup, nullptr);
+    savePicture (popup->createComponentSnapshot (popup->getLocalBounds()), "menu-popup", 3);
+    EXPECT_GE (popup->getHeight(), 3 * 18);
+    EXPECT_LT (popup->getHeight(), 3 * 18 + 20);
 
     fixture.reset();
     pumpMessages (200);   // JUCE deletes dismissed popup windows asynchronously
