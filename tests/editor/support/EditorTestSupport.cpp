@@ -73,33 +73,6 @@ void RecordingControl::parameterValueChanged (int index, float value)
 }
 
 //==============================================================================
-EditorFixture::EditorFixture (bool finish, bool recordWrites)
-    : editor (std::make_unique<TestEditor> (processor, finish))
-{
-    if (recordWrites)
-        editor->setParameterWriter (&writer);
-}
-
-EditorFixture::~EditorFixture()
-{
-    editor.reset();
-}
-
-void EditorFixture::deliverEvents()
-{
-    editor->getDispatcher()->deliverQueued();
-}
-
-void EditorFixture::tick (int times)
-{
-    for (int i = 0; i < times; ++i)
-    {
-        deliverEvents();
-        editor->timerCallback();
-    }
-}
-
-//==============================================================================
 juce::Image paintToImage (juce::Component& component, juce::Colour background)
 {
     juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);

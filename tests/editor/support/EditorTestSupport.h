@@ -88,22 +88,40 @@ private:
     std::vector<int>* order;
 };
 
-/** The test processor, an editor on it and a recording writer in place of the processor's. */
-struct EditorFixture
+/** A processor, a TestEditor on it and, unless asked for the real writes, a recording writer in
+    place of the processor's. Any processor of ours: the test processor or the product's. */
+template <typename Processor>
+struct EditorFixtureOn
 {
-    explicit EditorFixture (bool finish = true, bool recordWrites = true);
-    ~EditorFixture();
+    explicit EditorFixtureOn (bool finish = true, bool recordWrites = true)
+        : editor (std::make_unique<TestEditor> (processor, finish))
+    {
+        if (recordWrites)
+            editor->setParameterWriter (&writer);
+    }
+
+    ~EditorFixtureOn()   { editor.reset(); }
 
     /** The engine's events reach the editor's responders (the dispatcher's 50 ms timer). */
-    void deliverEvents();
+    void deliverEvents()  { editor->getDispatcher()->deliverQueued(); }
 
     /** One full editor tick: events, then the parameter drain and the scrolling texts. */
-    void tick (int times = 1);
+    void tick (int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+        {
+            deliverEvents();
+            editor->timerCallback();
+        }
+    }
 
-    TestProcessor processor;
+    Processor processor;
     RecordingParameterWriter writer;
     std::unique_ptr<TestEditor> editor;
 };
+
+/** The editor on the small test processor (parameters listed in TestProcessor.h). */
+using EditorFixture = EditorFixtureOn<TestProcessor>;
 
 //==============================================================================
 // Headless pictures and mouse.
