@@ -1,5 +1,6 @@
-// The editor's in-window message box: a titled panel with a wrapped message and an OK button over
-// a veil on the whole editor, shown by a ShowMessage event; OK, Return or Escape hide it.
+// The editor's in-window message box: a rounded panel with a title, a wrapped message and an OK
+// button over a dark veil covering the whole editor. Shown by a ShowMessage event, whose text is
+// the title and the message separated by the first line break; OK, Return or Escape hide it.
 #pragma once
 
 #include "editor/toolkit/Control.h"

@@ -1,5 +1,5 @@
-// The about screen: a full-window picture that lies hidden above everything until the logo is
-// clicked (SplashClickArea); a click on it closes it again.
+// The about screen and the logo hot spot that opens it: a full-window picture that lies hidden
+// above everything until the logo is clicked; a click on it closes it again.
 #pragma once
 
 #include "editor/toolkit/Control.h"
@@ -30,6 +30,34 @@ private:
     Label caption;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Splash)
+};
+
+class SplashClickArea : public Control
+{
+public:
+    /** Sits over the logo of the background at (800, 189), the size of the hover picture. */
+    SplashClickArea (ControlEditor& editor, Splash& splash, const juce::String& helpText);
+    ~SplashClickArea() override;
+
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+
+    /** Opens the about screen (wherever the button was released). */
+    void mouseUp (const juce::MouseEvent&) override;
+
+    /** The lit logo while hovered; nothing otherwise, so the background's logo shows. */
+    void paint (juce::Graphics&) override;
+
+    bool isHovered() const noexcept     { return hovered; }
+
+    static const juce::String hoverText;
+
+private:
+    Splash& splash;
+    juce::Image image;
+    bool hovered = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SplashClickArea)
 };
 
 } // namespace tl

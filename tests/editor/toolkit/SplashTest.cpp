@@ -4,7 +4,6 @@
 #include "editor/toolkit/InfoLabel.h"
 #include "editor/toolkit/Pictures.h"
 #include "editor/toolkit/Splash.h"
-#include "editor/toolkit/SplashClickArea.h"
 #include "engine/constants/ProductConstants.h"
 #include "tests/editor/support/EditorTestSupport.h"
 
