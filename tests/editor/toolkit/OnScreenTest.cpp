@@ -84,6 +84,24 @@ TEST_F (OnScreenTest, HoveringAMenuOrItsTextShowsTheHelpAndLeavingGivesTheLineBa
     }
 }
 
+TEST_F (OnScreenTest, DisablingAMenuClosesItsOpenList)
+{
+    auto* port = fixture->processor.getParameterPort (1);
+    const auto strip = pictures::menuNarrow();
+    auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, {});
+    menu->addItem ("1", 1);
+    menu->addItem ("2", 2);
+
+    menu->showPopup();
+    pumpMessages (100);
+    ASSERT_TRUE (menu->isPopupActive());
+
+    fixture->editor->setControlsEnabled (1, false);
+    pumpMessages (100);
+    EXPECT_FALSE (menu->isPopupActive());
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+}
+
 TEST_F (OnScreenTest, ClosingTheEditorWithAMenuOpenTakesThePopupDown)
 {
     auto* port = fixture->processor.getParameterPort (1);
