@@ -1,5 +1,6 @@
 #include "tests/editor/support/EditorTestSupport.h"
 
+#include <functional>
 #include <ostream>
 
 namespace juce
@@ -111,6 +112,33 @@ bool coloursNear (juce::Colour a, juce::Colour b, int tolerance)
         && std::abs ((int) a.getRed() - (int) b.getRed()) <= tolerance
         && std::abs ((int) a.getGreen() - (int) b.getGreen()) <= tolerance
         && std::abs ((int) a.getBlue() - (int) b.getBlue()) <= tolerance;
+}
+
+namespace
+{
+    template <typename Better>
+    juce::Colour extremeColour (const juce::Image& image, juce::Rectangle<int> area, Better better)
+    {
+        const auto r = area.isEmpty() ? image.getBounds() : area.getIntersection (image.getBounds());
+        auto best = image.getPixelAt (r.getX(), r.getY());
+
+        for (int y = r.getY(); y < r.getBottom(); ++y)
+            for (int x = r.getX(); x < r.getRight(); ++x)
+                if (better (image.getPixelAt (x, y).getBrightness(), best.getBrightness()))
+                    best = image.getPixelAt (x, y);
+
+        return best;
+    }
+}
+
+juce::Colour brightestColour (const juce::Image& image, juce::Rectangle<int> area)
+{
+    return extremeColour (image, area, std::greater<float>());
+}
+
+juce::Colour darkestColour (const juce::Image& image, juce::Rectangle<int> area)
+{
+    return extremeColour (image, area, std::less<float>());
 }
 
 juce::Colour over (juce::Colour top, juce::Colour ground)

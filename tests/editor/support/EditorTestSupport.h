@@ -136,6 +136,11 @@ juce::File savePicture (const juce::Image& image, const juce::String& name, int 
 /** True when every channel differs by at most `tolerance`. */
 bool coloursNear (juce::Colour a, juce::Colour b, int tolerance = 2);
 
+/** The brightest and the darkest pixel of an image (of an area of it, when given): a text's
+    colour over a plain ground, without depending on where its glyphs fall. */
+juce::Colour brightestColour (const juce::Image& image, juce::Rectangle<int> area = {});
+juce::Colour darkestColour (const juce::Image& image, juce::Rectangle<int> area = {});
+
 /** Alpha-blends two colours as Graphics would (for expected pixels over a known ground). */
 juce::Colour over (juce::Colour top, juce::Colour ground);
 
