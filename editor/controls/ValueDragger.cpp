@@ -5,8 +5,8 @@
 namespace tl
 {
 
-ValueDragger::ValueDragger (ParameterWriter& w, float defaultV, Cursor& cursor)
-    : writer (w), mouse (cursor), defaultValue (defaultV)
+ValueDragger::ValueDragger (DraggedParameter& p, float defaultV, Cursor& cursor)
+    : parameter (p), mouse (cursor), defaultValue (defaultV)
 {
 }
 
@@ -23,20 +23,20 @@ void ValueDragger::setCurrentValue (float value) noexcept
 
 void ValueDragger::changeValue (float value)
 {
-    writer.writeParameter (toUnitRange (value));
+    parameter.writeParameter (toUnitRange (value));
 }
 
 //==============================================================================
 void ValueDragger::press (const juce::MouseEvent& e)
 {
-    writer.beginParameterGesture();
+    parameter.beginParameterGesture();
     gestureOpen = true;
 
     if (e.eventComponent != nullptr)
         mouse.hideCursor (*e.eventComponent);
 
     if (e.mods.isCtrlDown())
-        writer.writeParameter (defaultValue);
+        parameter.writeParameter (defaultValue);
 
     pressPosition = e.getScreenPosition();
 }
@@ -89,7 +89,7 @@ void ValueDragger::abandon()
     if (gestureOpen)
     {
         gestureOpen = false;
-        writer.endParameterGesture();
+        parameter.endParameterGesture();
     }
 }
 

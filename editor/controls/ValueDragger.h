@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/controls/Mouse.h"
-#include "editor/controls/ParameterWriter.h"
+#include "editor/controls/DraggedParameter.h"
 
 namespace tl
 {
@@ -18,7 +18,7 @@ public:
     static constexpr float dragStepPerPixel = 0.005f;
     static constexpr float fineDragStepPerPixel = 0.00025f;     // shift, or both buttons held
 
-    ValueDragger (ParameterWriter& writer, float defaultValue, Cursor& cursor = Cursor::getSystemCursor());
+    ValueDragger (DraggedParameter& parameter, float defaultValue, Cursor& cursor = Cursor::getSystemCursor());
 
     /** Ends a gesture still open and shows the pointer again. */
     ~ValueDragger();
@@ -55,7 +55,7 @@ public:
     Mouse& getMouse() noexcept { return mouse; }
 
 private:
-    ParameterWriter& writer;
+    DraggedParameter& parameter;
     Mouse mouse;
     const float defaultValue;
     float currentValue = -1.0f;                 // -1 until the parameter's first value arrives

@@ -1,6 +1,6 @@
 #include "editor/controls/ValueDragger.h"
 
-#include "tests/editor/controls/RecordingWriter.h"
+#include "tests/editor/controls/RecordingDraggedParameter.h"
 #include "tests/editor/support/RecordingCursor.h"
 #include "tests/editor/support/SyntheticMouse.h"
 
@@ -44,9 +44,9 @@ struct Dragging : ::testing::Test
 
     juce::Component panel, knob;
     const juce::Point<int> press { 18, 18 };
-    test::RecordingWriter writer;
+    test::RecordingDraggedParameter parameter;
     test::RecordingCursor cursor;
-    ValueDragger dragger { writer, 0.7f, cursor };
+    ValueDragger dragger { parameter, 0.7f, cursor };
 };
 
 struct DragCase
@@ -76,31 +76,31 @@ TEST_F (Dragging, DragStepsFollowTheVerticalMovement)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        ValueDragger d { writer, 0.7f, cursor };
+        ValueDragger d { parameter, 0.7f, cursor };
 
         if (c.startValue >= 0.0f)
             d.setCurrentValue (c.startValue);
 
-        writer.writes.clear();
+        parameter.writes.clear();
         cursor.calls.clear();
         d.press (mouseEvent (knob, press, c.mods));
         d.drag (mouseEvent (knob, press + c.moveBy, c.mods, press));
 
         if (c.expected)
         {
-            ASSERT_EQ (writer.values().size(), 1u);
-            EXPECT_FLOAT_EQ (writer.values()[0], *c.expected);
+            ASSERT_EQ (parameter.values().size(), 1u);
+            EXPECT_FLOAT_EQ (parameter.values()[0], *c.expected);
             EXPECT_EQ (cursor.moves(), std::vector<juce::Point<int>> { pressOnScreen() });
         }
         else
         {
-            EXPECT_TRUE (writer.values().empty());
+            EXPECT_TRUE (parameter.values().empty());
             EXPECT_TRUE (cursor.moves().empty());
         }
 
         d.release();
-        EXPECT_EQ (writer.writes.front().kind, Write::Begin);
-        EXPECT_EQ (writer.writes.back().kind, Write::End);
+        EXPECT_EQ (parameter.writes.front().kind, Write::Begin);
+        EXPECT_EQ (parameter.writes.back().kind, Write::End);
         EXPECT_FALSE (cursor.isHiddenAnywhere());
     }
 }
@@ -114,7 +114,7 @@ TEST_F (Dragging, EveryDragStartsFromTheLastDeliveredValue)
     dragger.setCurrentValue (0.52f);
     dragger.drag (mouseEvent (knob, press + juce::Point<int> (0, -4), leftButton, press));
 
-    const auto sent = writer.values();
+    const auto sent = parameter.values();
     ASSERT_EQ (sent.size(), 3u);
     EXPECT_FLOAT_EQ (sent[0], 0.55f);
     EXPECT_FLOAT_EQ (sent[1], 0.52f);
@@ -148,7 +148,7 @@ TEST_F (Dragging, MiddleButtonOpensAndClosesAGestureWithoutAValue)
     dragger.release();
 
     const std::vector<Write> expected { { Write::Begin }, { Write::End } };
-    EXPECT_EQ (writer.writes, expected);
+    EXPECT_EQ (parameter.writes, expected);
     EXPECT_FALSE (cursor.isHiddenAnywhere());
 }
 
@@ -156,14 +156,14 @@ TEST_F (Dragging, CtrlClickSendsTheDefaultAsItIs)
 {
     for (const float defaultValue : { 0.7f, 1.5f, -0.25f })
     {
-        test::RecordingWriter w;
-        ValueDragger d { w, defaultValue, cursor };
+        test::RecordingDraggedParameter p;
+        ValueDragger d { p, defaultValue, cursor };
         d.setCurrentValue (0.2f);
         d.press (mouseEvent (knob, press, leftButton.withFlags (juce::ModifierKeys::ctrlModifier)));
         d.release();
 
         const std::vector<Write> expected { { Write::Begin }, { Write::Value, defaultValue }, { Write::End } };
-        EXPECT_EQ (w.writes, expected) << defaultValue;
+        EXPECT_EQ (p.writes, expected) << defaultValue;
     }
 }
 
@@ -192,13 +192,13 @@ TEST_F (Dragging, WheelStepsWithoutAGesture)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        writer.writes.clear();
+        parameter.writes.clear();
         dragger.setCurrentValue (0.5f);
         dragger.turnWheel (mouseEvent (knob, press, c.mods), test::wheelTurn (c.deltaY, c.reversed));
 
-        ASSERT_EQ (writer.writes.size(), 1u);
-        EXPECT_EQ (writer.writes[0].kind, Write::Value);
-        EXPECT_FLOAT_EQ (writer.writes[0].value, c.expected);
+        ASSERT_EQ (parameter.writes.size(), 1u);
+        EXPECT_EQ (parameter.writes[0].kind, Write::Value);
+        EXPECT_FLOAT_EQ (parameter.writes[0].value, c.expected);
     }
 
     EXPECT_TRUE (cursor.calls.empty());
@@ -215,21 +215,21 @@ TEST_F (Dragging, ValuesThatAreNoNumberCountAsZero)
 
     dragger.changeValue (nan);
     dragger.changeValue (-3.0f);
-    EXPECT_EQ (writer.values(), (std::vector<float> { 0.0f, 0.0f }));
+    EXPECT_EQ (parameter.values(), (std::vector<float> { 0.0f, 0.0f }));
 }
 
 TEST_F (Dragging, DyingMidDragEndsTheGestureAndShowsThePointer)
 {
     {
-        ValueDragger d { writer, 0.7f, cursor };
+        ValueDragger d { parameter, 0.7f, cursor };
         d.setCurrentValue (0.5f);
         d.press (mouseEvent (knob, press, leftButton));
         d.drag (mouseEvent (knob, press + juce::Point<int> (0, -10), leftButton, press));
         ASSERT_TRUE (cursor.isHiddenOver (knob));
     }
 
-    EXPECT_EQ (writer.writes.back().kind, Write::End);
-    EXPECT_EQ (std::count (writer.writes.begin(), writer.writes.end(), Write { Write::End }), 1);
+    EXPECT_EQ (parameter.writes.back().kind, Write::End);
+    EXPECT_EQ (std::count (parameter.writes.begin(), parameter.writes.end(), Write { Write::End }), 1);
     EXPECT_FALSE (cursor.isHiddenAnywhere());
 }
 

@@ -1,7 +1,7 @@
-// A parameter writer for tests that keeps every write, in order.
+// A dragged parameter for tests that keeps every write, in order.
 #pragma once
 
-#include "editor/controls/ParameterWriter.h"
+#include "editor/controls/DraggedParameter.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ struct Write
     bool operator== (const Write& other) const { return kind == other.kind && value == other.value; }
 };
 
-class RecordingWriter final : public ParameterWriter
+class RecordingDraggedParameter final : public DraggedParameter
 {
 public:
     void beginParameterGesture() override { writes.push_back ({ Write::Begin }); }
