@@ -1,6 +1,7 @@
 #include "editor/waveform/WaveComponent.h"
 
 #include "editor/waveform/WaveGrid.h"
+#include "editor/waveform/WaveHistory.h"
 #include "engine/events/EventId.h"
 #include "engine/waves/WaveParameterLayout.h"
 
@@ -39,7 +40,16 @@ WaveComponent::WaveComponent (WaveViewOwner& ownerToUse, WavePointStore& storeTo
     traces.refresh (geometry.getInnerWidth(), getScopeSwitches());
 }
 
-WaveComponent::~WaveComponent() = default;
+WaveComponent::~WaveComponent()
+{
+    // Closed in the middle of a drag: every value already went out as a gesture of its own;
+    // the pointer comes back and the drag still becomes an undo step.
+    if (dragging)
+    {
+        mouse.showCursor();
+        pushUndoState (store, editWave);
+    }
+}
 
 //==============================================================================
 void WaveComponent::setPointPosition (int wave, int slot, int position)

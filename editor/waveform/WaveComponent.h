@@ -2,6 +2,7 @@
 // handle per point; the user edits the wave here with the mouse and the edit commands.
 #pragma once
 
+#include "editor/controls/Mouse.h"
 #include "editor/waveform/PointWriter.h"
 #include "editor/waveform/Random15.h"
 #include "editor/waveform/ScopeTraces.h"
@@ -92,6 +93,22 @@ public:
     void clearEditHistory();
 
     //==============================================================================
+    // Mouse editing of the shown wave: hover, add, drag, retype.
+
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void mouseDoubleClick (const juce::MouseEvent& e) override;
+
+    bool isDragging() const noexcept                    { return dragging; }
+    int getHoverPoint() const noexcept                  { return hoverPoint; }
+
+    /** The pointer the view hides during a drag; tests hand it a recording one. */
+    Mouse& getMouse() noexcept                          { return mouse; }
+
+    //==============================================================================
     void paint (juce::Graphics& g) override;
     void resized() override;
 
@@ -115,6 +132,16 @@ private:
     void redo (int wave);
     void paste (int wave);
 
+    void grabPointAt (const juce::MouseEvent& e);
+    void cyclePointModeAt (const juce::MouseEvent& e);
+    void createPoint (int wave, int x, int y, int type);
+    void startDrag (const juce::MouseEvent& e);
+    void dragStep (const juce::MouseEvent& e);
+    void finishDrag();
+    void hover (int x, int y);
+    void moveCursorOntoPoint (int wave, int slot);
+    void repaintHandle (int slot);
+
     void paintReadout (juce::Graphics& g);
     void paintHandles (juce::Graphics& g) const;
 
@@ -134,9 +161,15 @@ private:
     bool inactive = false;
     juce::Colour lineColour;
 
+    Mouse mouse;                            // hides the pointer while a point is dragged
     bool dragging = false;
-    int editWave = 0;
-    int hoverPoint = -1;
+    int editWave = 0;                       // wave of the hovered or dragged point
+    int hoverPoint = -1;                    // slot of the hovered or dragged point, -1 none
+    bool leftPress = false;                 // the kind of the last two presses
+    bool previousLeftPress = false;
+    int lastMouseX = 0, lastMouseY = 0;     // the last pointer position a drag step handled
+    juce::Point<int> screenOffset;          // the view's top-left corner on the screen, at the press
+    int skipMoves = 0;                      // moves still to ignore after a hop over a neighbour
 
     bool editing = false;                   // a command is running
     bool commandStarted = false;            // some command has started: the echo window exists
