@@ -145,6 +145,12 @@ void WaveComponent::scopeUpdated()
         repaint (geometry.sideMargin + changed.getStart(), 0, changed.getLength(), geometry.height);
 }
 
+void WaveComponent::scopeSwitchesChanged()
+{
+    traces.refresh (geometry.getInnerWidth(), getScopeSwitches());
+    repaint();
+}
+
 void WaveComponent::resized()
 {
     geometry.width = getWidth();

@@ -66,6 +66,9 @@ public:
     /** A scope tick: the traces are copied and the columns that changed are repainted. */
     void scopeUpdated();
 
+    /** The store's oscilloscope switches changed: the traces are copied and all is repainted. */
+    void scopeSwitchesChanged();
+
     //==============================================================================
     // Parameter changes from the editor's queue.
 
