@@ -130,42 +130,70 @@ private:
 };
 }
 
-// One whole repaint of the view: wave 1 with 40 points, all four traces shown.
-static void BM_WaveformViewRepaint (benchmark::State& state)
+namespace
 {
-    initialiseJuce();
-    auto processor = makeProcessor();
-    auto& store = *processor->getWaveProcessor().getWavePointStore();
-    auto& scope = processor->getOscilloscopeProcessor();
-    showTables (*processor, store);
+/** The view on wave 1 with 40 points, rendered, and all four traces shown. */
+struct ViewScene
+{
+    ViewScene()
+    {
+        initialiseJuce();
+        showTables (*processor, store);
 
-    SilentOwner owner (*processor);
-    tl::WaveComponent view (owner, store, 0.0f, 1.0f, juce::Colour (0xffa5ca06), scope.getInputLeftData(),
-                            scope.getInputRightData(), scope.getOutputLeftData(), scope.getOutputRightData());
+        for (int slot = 0; slot < tl::kNumWavePoints; ++slot)
+            view.setPoint (0, slot, slot * 204 + 50, 0.5f + 0.45f * std::sin ((float) slot * 0.5f), 1 + slot % 3);
 
-    for (int slot = 0; slot < tl::kNumWavePoints; ++slot)
-        view.setPoint (0, slot, slot * 204 + 50, 0.5f + 0.45f * std::sin ((float) slot * 0.5f), 1 + slot % 3);
+        processBlocks (*processor, 2);
+        view.waveRendered();
 
-    processBlocks (*processor, 2);
-    view.waveRendered();
+        fillTrace (*scope.getInputLeftData(), 0.6f, 0.2f);
+        fillTrace (*scope.getInputRightData(), -0.6f, 0.2f);
+        fillTrace (*scope.getOutputLeftData(), 0.4f, 0.1f);
+        fillTrace (*scope.getOutputRightData(), -0.4f, 0.1f);
+        view.scopeUpdated();
+    }
 
-    fillTrace (*scope.getInputLeftData(), 0.6f, 0.2f);
-    fillTrace (*scope.getInputRightData(), -0.6f, 0.2f);
-    fillTrace (*scope.getOutputLeftData(), 0.4f, 0.1f);
-    fillTrace (*scope.getOutputRightData(), -0.4f, 0.1f);
-    view.scopeUpdated();
-
-    juce::Image image (juce::Image::RGB, view.getWidth(), view.getHeight(), false, juce::SoftwareImageType());
-
-    for (auto _ : state)
+    void paint()
     {
         juce::Graphics g (image);
         view.paintEntireComponent (g, false);
         benchmark::DoNotOptimize (image.getPixelAt (300, 90));
     }
+
+    std::unique_ptr<tl::AudioProcessor> processor = makeProcessor();
+    tl::WavePointStore& store = *processor->getWaveProcessor().getWavePointStore();
+    tl::OscilloscopeProcessor& scope = processor->getOscilloscopeProcessor();
+    SilentOwner owner { *processor };
+    tl::WaveComponent view { owner, store, 0.0f, 1.0f, juce::Colour (0xffa5ca06), scope.getInputLeftData(),
+                             scope.getInputRightData(), scope.getOutputLeftData(), scope.getOutputRightData() };
+    juce::Image image { juce::Image::RGB, view.getWidth(), view.getHeight(), false, juce::SoftwareImageType() };
+};
+}
+
+// One whole repaint of the view, as after a scope tick that changed every column.
+static void BM_WaveformViewRepaint (benchmark::State& state)
+{
+    ViewScene scene;
+
+    for (auto _ : state)
+        scene.paint();
 }
 
 BENCHMARK (BM_WaveformViewRepaint)->Unit (benchmark::kMillisecond)->Repetitions (9)->ReportAggregatesOnly (true);
+
+// A repaint after the wave came back rendered: the table is copied and the line rebuilt first.
+static void BM_WaveformViewRepaintAfterRender (benchmark::State& state)
+{
+    ViewScene scene;
+
+    for (auto _ : state)
+    {
+        scene.view.waveRendered();
+        scene.paint();
+    }
+}
+
+BENCHMARK (BM_WaveformViewRepaintAfterRender)->Unit (benchmark::kMillisecond)->Repetitions (9)->ReportAggregatesOnly (true);
 
 // processBlock alone, with the editor closed (arg 0) or open with the wave control (arg 1); the
 // open editor's ticks run between blocks, outside the time measured.

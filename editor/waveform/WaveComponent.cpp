@@ -36,7 +36,6 @@ WaveComponent::WaveComponent (WaveViewOwner& ownerToUse, WavePointStore& storeTo
     buildParameterTargets();
     traces.setColumnsPerCycle (geometry.getInnerWidth());
     setSize (WaveGeometry::defaultWidth, WaveGeometry::defaultHeight);
-    updateWaveLine();
     traces.refresh (geometry.getInnerWidth(), getScopeSwitches());
 }
 
@@ -102,7 +101,7 @@ void WaveComponent::setCurrentWave (int wave)
         return;
 
     currentWave = wave;
-    updateWaveLine();
+    waveLineStale = true;
     repaint();
 }
 
@@ -128,7 +127,8 @@ void WaveComponent::gridChanged()
 
 void WaveComponent::waveRendered()
 {
-    updateWaveLine();
+    // Several renders may arrive in one tick: the table is copied once, when painting.
+    waveLineStale = true;
     repaint();
 }
 
@@ -161,6 +161,10 @@ void WaveComponent::resized()
 
 void WaveComponent::updateWaveLine()
 {
+    if (! waveLineStale)
+        return;
+
+    waveLineStale = false;
     waveLine.refresh (store.shownTable[currentWave], store.shownTableLength[currentWave], geometry);
 }
 

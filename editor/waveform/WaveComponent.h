@@ -60,7 +60,7 @@ public:
     /** The grid's triplet setting changed in the store. */
     void gridChanged();
 
-    /** The engine re-rendered a wave: the shown line is copied again. */
+    /** The engine re-rendered a wave: the shown table is copied again at the next paint. */
     void waveRendered();
 
     /** A scope tick: the traces are copied and the columns that changed are repainted. */
@@ -126,7 +126,7 @@ private:
     ParameterTarget findParameterTarget (int parameterIndex) const noexcept;
     void sendPointParameter (const int (&indexes)[kNumWaves][kNumWavePoints], int wave, int slot, float value);
     void pointChangedFromHost (int wave);
-    void updateWaveLine();
+    void updateWaveLine();                  // copies the shown table when it is stale
     ScopeSwitches getScopeSwitches() const noexcept;
     void postStatus (const juce::String& text);
 
@@ -152,6 +152,7 @@ private:
     WavePointStore& store;
     ScopeTraces traces;
     WaveLine waveLine;
+    bool waveLineStale = true;              // the shown table is to be copied again
     juce::Image gridImage;                  // backdrop and grid, rebuilt on resize and grid change
     WaveGeometry geometry;
     std::vector<ParameterTarget> parameterTargets;     // by parameter index

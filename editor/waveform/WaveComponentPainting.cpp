@@ -44,6 +44,7 @@ void WaveComponent::paint (juce::Graphics& g)
     if (showReadout)
         paintReadout (g);
 
+    updateWaveLine();
     waveLine.paint (g, inactive ? inactiveLineColour : lineColour);
     paintHandles (g);
 }

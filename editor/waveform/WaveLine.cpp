@@ -12,6 +12,7 @@ namespace
 {
     constexpr float mainLineWidth = 2.5f;
     constexpr float marginLineWidth = 2.0f;
+    constexpr int minimumLength = 2;         // a line needs two values
 
     float safeTableValue (float v) noexcept
     {
@@ -30,7 +31,7 @@ void WaveLine::refresh (const Wave* wave, int length, const WaveGeometry& newGeo
 {
     geometry = newGeometry;
 
-    if (wave == nullptr || length < 1)
+    if (wave == nullptr || length < minimumLength)
     {
         tableLength = 0;
         rebuild();

@@ -21,7 +21,7 @@ public:
     WaveLine() = default;
 
     /** Copies the wave's table (at most `length` values of it) and rebuilds the line. A null wave
-        or a length below 1 leaves no line; a copy the audio thread kept overwriting keeps the
+        or a length below 2 leaves no line; a copy the audio thread kept overwriting keeps the
         previous line. Table values are limited to -1..1, NaN read as 0. */
     void refresh (const Wave* wave, int length, const WaveGeometry& geometry);
 

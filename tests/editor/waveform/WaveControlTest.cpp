@@ -338,7 +338,10 @@ TEST (WaveControl, MouseEditsThroughTheControlPostNoHoverHelp)
 
     view.mouseDown (test::mouseEvent (view, { 328, 91 }, test::leftButton));
     view.mouseUp (test::mouseEvent (view, { 328, 91 }, {}));
-    view.getMouse().showCursor();
+    rig.tick();
+    for (const auto& e : rig.log.entries)
+        EXPECT_NE (e.id, EventId::HoverText);   // the control's empty help text posts nothing
+
     EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 0), 8192), 4088);
     EXPECT_FLOAT_EQ (rig.product.get (wavePointIndex (0, 0, 1)), 0.50295858f);
     EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 2), 4), 1);

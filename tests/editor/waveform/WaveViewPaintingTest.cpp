@@ -110,7 +110,7 @@ TEST (WaveViewPainting, AMissingOrShortTableDrawsNoLine)
 {
     struct Case { bool table; int length; };
 
-    for (const auto& c : { Case { false, 8192 }, Case { true, 0 }, Case { true, -5 } })
+    for (const auto& c : { Case { false, 8192 }, Case { true, 1 }, Case { true, 0 }, Case { true, -5 } })
     {
         PaintRig rig;
         rig.store->shownTable[0] = c.table ? rig.store->shownTable[0] : nullptr;
