@@ -109,9 +109,12 @@ juce::Image paintToImage (juce::Component& component, juce::Colour background)
     return image;
 }
 
-juce::File savePicture (const juce::Image& image, const juce::String& name)
+juce::File savePicture (const juce::Image& image, const juce::String& name, int scale)
 {
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile ("test-pictures");
+    const auto chosen = juce::SystemStats::getEnvironmentVariable ("TL_TEST_PICTURES", {});
+    const auto folder = chosen.isNotEmpty() ? juce::File (chosen)
+                                            : juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                                  .getChildFile ("tl-test-pictures");
     folder.createDirectory();
 
     auto file = folder.getChildFile (name + ".png");
@@ -121,7 +124,10 @@ juce::File savePicture (const juce::Image& image, const juce::String& name)
     juce::PNGImageFormat png;
 
     if (out.openedOk())
-        png.writeImageToStream (image, out);
+        png.writeImageToStream (scale > 1 ? image.rescaled (image.getWidth() * scale, image.getHeight() * scale,
+                                                             juce::Graphics::lowResamplingQuality)
+                                          : image,
+                                out);
 
     return file;
 }
@@ -149,6 +155,32 @@ juce::MouseEvent mouseAt (juce::Component& component, float x, float y, juce::Mo
                              juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                              juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now,
                              clicks, false);
+}
+
+juce::MemoryBlock makeStripPng (int width, int height, const std::vector<juce::Colour>& frameColours, bool sideBySide)
+{
+    juce::Image strip (juce::Image::ARGB, width, height, true);
+    const int frames = juce::jmax (1, (int) frameColours.size());
+
+    {
+        juce::Graphics g (strip);
+
+        for (int i = 0; i < (int) frameColours.size(); ++i)
+        {
+            g.setColour (frameColours[(size_t) i]);
+
+            if (sideBySide)
+                g.fillRect (i * width / frames, 0, width / frames, height);
+            else
+                g.fillRect (0, i * height / frames, width, height / frames);
+        }
+    }
+
+    juce::MemoryBlock data;
+    juce::MemoryOutputStream out (data, false);
+    juce::PNGImageFormat().writeImageToStream (strip, out);
+    out.flush();
+    return data;
 }
 
 void pumpMessages (int milliseconds)

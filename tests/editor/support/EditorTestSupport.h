@@ -111,8 +111,9 @@ struct EditorFixture
 /** Paints a component and its children into a new ARGB image of its size. */
 juce::Image paintToImage (juce::Component& component, juce::Colour background = juce::Colours::transparentBlack);
 
-/** Writes the image as <name>.png under the build's test-pictures folder and returns the file. */
-juce::File savePicture (const juce::Image& image, const juce::String& name);
+/** Writes the image as <name>.png into $TL_TEST_PICTURES (else the temporary folder's
+    tl-test-pictures), for a person to look at, enlarged `scale` times, and returns the file. */
+juce::File savePicture (const juce::Image& image, const juce::String& name, int scale = 1);
 
 /** True when every channel differs by at most `tolerance`. */
 bool coloursNear (juce::Colour a, juce::Colour b, int tolerance = 2);
@@ -123,6 +124,13 @@ juce::Colour over (juce::Colour top, juce::Colour ground);
 /** A mouse event at (x, y) in the component's coordinates, from JUCE's main mouse source. */
 juce::MouseEvent mouseAt (juce::Component& component, float x, float y,
                           juce::ModifierKeys modifiers = {}, int clicks = 1);
+
+/** A PNG strip of `frames` frames stacked vertically (or side by side), each frame one flat
+    colour from `frameColours`, for tests that must not depend on the product's artwork.
+    Keep the block alive for the whole run (a static): JUCE's image cache keys decoded pictures
+    by the address of their data. */
+juce::MemoryBlock makeStripPng (int width, int height, const std::vector<juce::Colour>& frameColours,
+                                bool sideBySide = false);
 
 /** Runs JUCE's message queue for a while, delivering what is pending (asynchronous callbacks). */
 void pumpMessages (int milliseconds);
