@@ -154,12 +154,25 @@ TEST (WaveViewPainting, WritesAPictureToLookAt)
     test::WaveViewRig::fillTrace (*scope.getOutputRightData(), sine (-0.4f, 0.1f));
     rig.view->scopeUpdated();
 
-    auto image = rig.paint();
-    juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (path));
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    rig.view->mouseMove (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 200.0f, 8.0f }, {},
+                                           1.0f, 0.0f, 0.0f, 0.0f, 0.0f, rig.view.get(), rig.view.get(),
+                                           juce::Time(), { 200.0f, 8.0f }, juce::Time(), 1, false));
+
+    const auto write = [] (const juce::Image& image, const juce::File& file)
+    {
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (out.openedOk());
+        juce::PNGImageFormat().writeImageToStream (image, out);
+    };
+
+    const auto image = rig.paint();
+    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (path);
+    write (image, file);
+
+    // The handles four times as large: the sine's first three points, the second one hovered.
+    const auto detail = image.getClippedImage ({ 50, 0, 300, 110 }).rescaled (1200, 440, juce::Graphics::lowResamplingQuality);
+    write (detail, file.getSiblingFile (file.getFileNameWithoutExtension() + "-detail.png"));
 }
 
 } // namespace tl
