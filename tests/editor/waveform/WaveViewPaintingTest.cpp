@@ -158,6 +158,15 @@ TEST (WaveViewPainting, PaintsASineOverTracesForALook)
 
     // The handles four times as large: the sine's first three points, the second one hovered.
     EXPECT_TRUE (test::savePicture (image.getClippedImage ({ 50, 0, 300, 110 }), "waveform-view-detail", 4).existsAsFile());
+
+    // The narrowest cycle (margin 219) on the triplet grid, one channel, the line greyed.
+    rig.view->cycleWaveWidth();
+    rig.view->cycleWaveWidth();
+    rig.store->tripletGrid = true;
+    rig.view->gridChanged();
+    rig.store->scopeRight = false;
+    rig.view->setInactive (true);
+    EXPECT_TRUE (test::savePicture (rig.paint(), "waveform-view-narrow").existsAsFile());
 }
 
 } // namespace tl
