@@ -71,8 +71,8 @@ TEST (EditorBindingOpenTest, OpeningQueuesEveryParameterAndTheFirstTickDeliversT
 
 TEST (EditorBindingOpenTest, TheProductsParametersAllFitAndArriveBeforeTheTextsScroll)
 {
-    ProductWithoutDevices product;
-    TestEditor editor (product);
+    EditorFixtureOn<ProductWithoutDevices> fixture;
+    auto& editor = *fixture.editor;
     auto& line = *editor.getInfoLabel();
     line.setSize (100, 20);
     line.setText (juce::String::repeatedString ("too wide ", 40));
@@ -80,7 +80,7 @@ TEST (EditorBindingOpenTest, TheProductsParametersAllFitAndArriveBeforeTheTextsS
     editor.timerCallback();
 
     EXPECT_EQ ((int) editor.deliveries.size(), 1224);
-    EXPECT_EQ (product.getNumParameters(), 1224);
+    EXPECT_EQ (fixture.processor.getNumParameters(), 1224);
     EXPECT_EQ (line.getScrollX(), 100.0f - ScrollableText::pixelsPerTick) << "stepped once, after the drain";
 }
 
