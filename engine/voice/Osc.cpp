@@ -3,6 +3,7 @@
 #include "engine/node/AudioMath.h"
 #include "engine/voice/LoopLength.h"
 #include "engine/voice/NearestInt.h"
+#include "engine/voice/SegmentEntries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +116,7 @@ int Osc::tableLevelFor (double rateHz) noexcept
 float Osc::endValueOf (const WavePorts& w) noexcept
 {
     // The fourth sample from the end, snapped so that a pass drawn to end at a rail holds exactly there.
-    const float v = w.rendered.data[kRenderedLength - 4];
+    const float v = w.endSample.getCell();
 
     if (std::abs (v) < 0.025f)
         return 0.0f;
@@ -147,9 +148,10 @@ Osc::RunningRender Osc::startRunningRender() noexcept
 
     RunningRender r;
     r.wave = current;
-    r.segments = current->segments.data + math->levelSegmentOffset[level];
+    r.level = current->levels.data + math->levelOffset[level];
+    r.levelLength = math->levelLength[level];
     r.mask = math->levelSegmentLength[level] - 1;
-    r.length = (double) math->levelSegmentLength[level];
+    r.entries = (double) math->levelSegmentLength[level];
     r.increment = rate / math->sampleRate.load (std::memory_order_relaxed);
 
     // A rate that is not finite stops the wave rather than filling the phase with NaN.
@@ -165,46 +167,54 @@ Osc::RunningRender Osc::startRunningRender() noexcept
     return r;
 }
 
-inline float Osc::readTable (const RunningRender& r) const noexcept
+inline int Osc::entryIndex (const RunningRender& r) const noexcept
 {
-    // The segment tables hold the interpolation at every 1/32 sample, so a read is one rounding and one load.
-    return r.segments[nearestInt (phase * r.length) & r.mask];
+    // The level's interpolation at the nearest 1/32 sample: one rounding and one mask here, the
+    // entries themselves computed for the whole run at once.
+    return nearestInt (phase * r.entries) & r.mask;
 }
 
 void Osc::renderLoop (int n) noexcept
 {
     const auto r = startRunningRender();
-    auto* out = outputPort.data;
     n = juce::jlimit (0, maxBlock, n);
+    int indexes[maxBlock];
 
     for (int i = 0; i < n; ++i)
     {
-        out[i] = readTable (r);
+        indexes[i] = entryIndex (r);
         phase += r.increment;
     }
+
+    readSegmentEntries (r.level, r.levelLength, indexes, n, outputPort.data);
 }
 
 void Osc::renderOneShot (int n) noexcept
 {
     const auto r = startRunningRender();
-    auto* out = outputPort.data;
     n = juce::jlimit (0, maxBlock, n);
+    int indexes[maxBlock];
+    int passed = 0;
+    bool passEnded = false;
 
-    for (int i = 0; i < n; ++i)
+    while (passed < n && ! passEnded)
     {
-        out[i] = readTable (r);
+        indexes[passed++] = entryIndex (r);
         phase += r.increment;
+        passEnded = phase >= oneShotEndPhase;
+    }
 
-        if (phase >= oneShotEndPhase)
-        {
-            // The pass ends: ramp from the sample just written to the end value, starting right here.
-            holdRemaining = holdLength();
-            holdValue = out[i];
-            holdStep = (endValueOf (*r.wave) - holdValue) / (float) holdRemaining;
-            writeHold (out + i + 1, n - i - 1, *r.wave);
-            oneShotFinished = true;
-            return;
-        }
+    auto* out = outputPort.data;
+    readSegmentEntries (r.level, r.levelLength, indexes, passed, out);
+
+    if (passEnded)
+    {
+        // The pass ends: ramp from the sample just written to the end value, starting right here.
+        holdRemaining = holdLength();
+        holdValue = out[passed - 1];
+        holdStep = (endValueOf (*r.wave) - holdValue) / (float) holdRemaining;
+        writeHold (out + passed, n - passed, *r.wave);
+        oneShotFinished = true;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/events/EventId.h"
 #include "engine/node/AudioMath.h"
 
+#include <algorithm>
+
 #include <emmintrin.h>
 
 namespace tl
@@ -72,9 +74,9 @@ namespace
 Wave::Wave (AudioNode* parentNode, WavePorts& portsOfThisWave)
     : AudioNode (parentNode), wavePorts (portsOfThisWave)
 {
-    wavePorts.rendered.varying = true;
+    ports->rendered.varying = true;
     wavePorts.levels.varying = true;
-    wavePorts.segments.varying = true;
+    wavePorts.nextFirstLevel.varying = true;
 }
 
 void Wave::markDirty() noexcept
@@ -99,6 +101,7 @@ void Wave::update()
     {
         collectPoints();
         renderSpline();
+        keepEvaluation();
         pending = 1;
     }
 }
@@ -234,7 +237,7 @@ void Wave::renderSpline() noexcept
     // The periodic copies make the segments reach past the end of the cycle, so this only guards
     // against rounding leaving the last samples unwritten: they hold on to the last level rather
     // than keep an earlier render's values.
-    float* out = wavePorts.rendered.data;
+    float* out = ports->rendered.data;
     const float last = sample > 0 ? out[sample - 1] : 0.0f;
 
     for (; sample < kRenderedLength; ++sample)
@@ -251,7 +254,7 @@ int Wave::renderStraight (const int* x, const float* y, int sample) noexcept
     if (sample == 0 && width <= (float) -x[0])
         return sample;   // wholly before the start of the cycle
 
-    float* out = wavePorts.rendered.data;
+    float* out = ports->rendered.data;
     float w = 0.0f;
 
     while (w < 1.0f && sample < kRenderedLength)
@@ -275,7 +278,7 @@ int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
     const int widest = juce::jmax (x[1] - x[0], x[2] - x[1], x[3] - x[2]);
     const float ds = 1.0f / (float) widest;
 
-    float* out = wavePorts.rendered.data;
+    float* out = ports->rendered.data;
     float s = 0.0f;
 
     // Four steps at a time. The steps are accumulated one by one as always; their positions are
@@ -330,24 +333,21 @@ int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
 }
 
 //==============================================================================
+void Wave::keepEvaluation() noexcept
+{
+    const float* rendered = ports->rendered.data;
+    buildFirstLevel (rendered, wavePorts.nextFirstLevel.data);
+    wavePorts.endSample.setCell (rendered[kRenderedLength - 4]);   // the fourth sample from the end
+}
+
 void Wave::buildTables() noexcept
 {
     float* levels = wavePorts.levels.data;
-    buildFirstLevel (wavePorts.rendered.data, levels);
+    std::copy_n (wavePorts.nextFirstLevel.data, kFirstLevelLength, levels);
 
     for (int level = 1; level < kNumTableLevels; ++level)
         buildHalvedLevel (levels + math->levelOffset[level - 1], levels + math->levelOffset[level],
                           math->levelLength[level]);
-
-    buildSegmentTables();
-}
-
-void Wave::buildSegmentTables() noexcept
-{
-    // All levels, the 4-sample level 11 included: together they form one contiguous run.
-    for (int level = 0; level < kNumTableLevels; ++level)
-        buildSegmentTable (wavePorts.levels.data + math->levelOffset[level], math->levelLength[level],
-                           wavePorts.segments.data + math->levelSegmentOffset[level]);
 }
 
 void Wave::publishTable() noexcept

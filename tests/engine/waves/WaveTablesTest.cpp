@@ -1,12 +1,14 @@
-// The pyramid and the segment tables, recomputed independently from their definitions, and every
-// segment kernel against a plain scalar computation of the same formula.
+// The pyramid and the interpolation entries read from it, recomputed independently from their
+// definitions, and every read kernel against a plain scalar computation of the same formula.
 #include "tests/engine/waves/WaveTestSupport.h"
 
 #include "engine/node/AudioMath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <random>
 
 namespace tl::test
@@ -107,6 +109,12 @@ TEST (WaveTables, EveryKernelGivesTheSameBitsAsThePlainFormula)
 
         const auto expected = referenceSegments (samples.data(), length);
 
+        // Every entry in order, as a slow wave reads them, and in a shuffled order.
+        std::vector<int> indexes ((size_t) (32 * length));
+        std::iota (indexes.begin(), indexes.end(), 0);
+        auto shuffled = indexes;
+        std::shuffle (shuffled.begin(), shuffled.end(), random);
+
         for (auto kernel : { SegmentKernel::Generic, SegmentKernel::Avx2, SegmentKernel::Avx512 })
         {
             if (! isSegmentKernelAvailable (kernel))
@@ -114,8 +122,14 @@ TEST (WaveTables, EveryKernelGivesTheSameBitsAsThePlainFormula)
 
             SCOPED_TRACE (testing::Message() << "length " << length << ", kernel " << (int) kernel);
             std::vector<float> entries ((size_t) (32 * length), 99.0f);
-            buildSegmentTable (samples.data(), length, entries.data(), kernel);
+            readSegmentEntries (samples.data(), length, indexes.data(), (int) indexes.size(), entries.data(), kernel);
             EXPECT_TRUE (sameBits (entries.data(), expected.data(), expected.size()));
+
+            std::vector<float> shuffledEntries ((size_t) (32 * length), 99.0f);
+            readSegmentEntries (samples.data(), length, shuffled.data(), (int) shuffled.size(), shuffledEntries.data(), kernel);
+
+            for (size_t j = 0; j < shuffled.size(); ++j)
+                ASSERT_TRUE (sameBits (&shuffledEntries[j], &expected[(size_t) shuffled[j]], 1)) << shuffled[j];
         }
     }
 }
