@@ -121,8 +121,9 @@ namespace
         state.SetLabel (tablesBlock ? "second block: tables" : "first block: evaluation");
     }
 
-    /** One block of 512 entries read from level 0, with one kernel: a slow wave (a new level
-        sample every 11 reads, as at 0.5 Hz) or a fast one (a new sample at every read). */
+    /** One block of 512 entries read from level 0, their samples gathered and the entries
+        computed with one kernel: a slow wave (a new level sample every 11 reads, as at 0.5 Hz)
+        or a fast one (a new sample at every read). */
     void BM_SegmentReads (benchmark::State& state)
     {
         const auto kernel = (tl::SegmentKernel) state.range (0);
@@ -137,15 +138,15 @@ namespace
         TenWaves set (Shape::Drawn);
         const float* level = set.root.getPorts()->waves[0].levels.data;
         constexpr int blockSize = 512;
-        int indexes[blockSize];
+        auto run = std::make_unique<tl::SegmentRun>();
         float out[blockSize];
-
-        for (int i = 0; i < blockSize; ++i)
-            indexes[i] = fast ? (i * 37 + 5) % (tl::kSegmentSteps * tl::kWaveTableLength) : i * 3;
 
         for (auto _ : state)
         {
-            tl::readSegmentEntries (level, tl::kWaveTableLength, indexes, blockSize, out, kernel);
+            for (int i = 0; i < blockSize; ++i)
+                run->set (i, level, tl::kWaveTableLength, fast ? (i * 37 + 5) % (tl::kSegmentSteps * tl::kWaveTableLength) : i * 3);
+
+            tl::computeSegmentEntries (*run, blockSize, out, kernel);
             benchmark::DoNotOptimize (out);
             benchmark::ClobberMemory();
         }

@@ -3,7 +3,6 @@
 #include "engine/node/AudioMath.h"
 #include "engine/voice/LoopLength.h"
 #include "engine/voice/NearestInt.h"
-#include "engine/voice/SegmentEntries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@ namespace tl
 namespace
 {
     constexpr int maxBlock = ControlBlockPort::numFrames;
+    static_assert (SegmentRun::capacity >= maxBlock);
     constexpr int highestLevelRead = 10;        // level 11 (4 samples) is never read
     constexpr float holdSeconds = 0.2f;         // length of the ramp from the last pass sample to the end value
 
@@ -169,8 +169,8 @@ Osc::RunningRender Osc::startRunningRender() noexcept
 
 inline int Osc::entryIndex (const RunningRender& r) const noexcept
 {
-    // The level's interpolation at the nearest 1/32 sample: one rounding and one mask here, the
-    // entries themselves computed for the whole run at once.
+    // The level's interpolation at the nearest 1/32 sample: one rounding and one mask here; the
+    // entries of the call are computed together once their samples are gathered.
     return nearestInt (phase * r.entries) & r.mask;
 }
 
@@ -178,34 +178,32 @@ void Osc::renderLoop (int n) noexcept
 {
     const auto r = startRunningRender();
     n = juce::jlimit (0, maxBlock, n);
-    int indexes[maxBlock];
 
     for (int i = 0; i < n; ++i)
     {
-        indexes[i] = entryIndex (r);
+        entries.set (i, r.level, r.levelLength, entryIndex (r));
         phase += r.increment;
     }
 
-    readSegmentEntries (r.level, r.levelLength, indexes, n, outputPort.data);
+    computeSegmentEntries (entries, n, outputPort.data);
 }
 
 void Osc::renderOneShot (int n) noexcept
 {
     const auto r = startRunningRender();
     n = juce::jlimit (0, maxBlock, n);
-    int indexes[maxBlock];
     int passed = 0;
     bool passEnded = false;
 
     while (passed < n && ! passEnded)
     {
-        indexes[passed++] = entryIndex (r);
+        entries.set (passed++, r.level, r.levelLength, entryIndex (r));
         phase += r.increment;
         passEnded = phase >= oneShotEndPhase;
     }
 
     auto* out = outputPort.data;
-    readSegmentEntries (r.level, r.levelLength, indexes, passed, out);
+    computeSegmentEntries (entries, passed, out);
 
     if (passEnded)
     {

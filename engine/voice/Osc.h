@@ -4,6 +4,7 @@
 
 #include "engine/node/AudioNode.h"
 #include "engine/ports/AllPorts.h"
+#include "engine/voice/SegmentEntries.h"
 #include "engine/voice/SpeedType.h"
 
 #include <atomic>
@@ -80,6 +81,7 @@ private:
     const ScalarPort& speedPort;            // "Speed", 0..1
     const ScalarPort& speedTypePort;        // "Speed Type", 7 steps
     ControlBlockPort& outputPort;           // 512 samples, -1..1
+    SegmentRun entries;                     // the entries a render call reads, before they are computed
 
     int note = 0;                   // MIDI note of the last note-on, 0..127
     double phase = 0.0;             // position in the cycle, in cycles

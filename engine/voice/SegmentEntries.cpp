@@ -6,32 +6,31 @@ namespace tl
 namespace
 {
     /*  Inlined into every kernel, so that each compiles the entries for its own instruction set:
-        the indexes are independent, so the compiler runs as many entries side by side as the
-        vectors hold (gathering the level samples), each with the operations of segmentEntry.
+        the run's slots lie side by side, so the compiler computes as many entries at once as the
+        vectors hold, each with the operations of segmentEntryOf.
     */
-    [[gnu::always_inline]] inline void readEntries (const float* __restrict level, int length,
-                                                    const int* __restrict indexes, int count,
-                                                    float* __restrict out) noexcept
+    [[gnu::always_inline]] inline void computeEntries (const SegmentRun& __restrict run, int count,
+                                                       float* __restrict out) noexcept
     {
         for (int j = 0; j < count; ++j)
-            out[j] = segmentEntry (level, length, indexes[j]);
+            out[j] = segmentEntryOf (run.p0[j], run.p1[j], run.p2[j], run.p3[j], run.index[j]);
     }
 
-    void readEntriesGeneric (const float* level, int length, const int* indexes, int count, float* out) noexcept
+    void computeEntriesGeneric (const SegmentRun& run, int count, float* out) noexcept
     {
-        readEntries (level, length, indexes, count, out);
+        computeEntries (run, count, out);
     }
 
     __attribute__ ((target ("avx2")))
-    void readEntriesAvx2 (const float* level, int length, const int* indexes, int count, float* out) noexcept
+    void computeEntriesAvx2 (const SegmentRun& run, int count, float* out) noexcept
     {
-        readEntries (level, length, indexes, count, out);
+        computeEntries (run, count, out);
     }
 
     __attribute__ ((target ("avx512f,prefer-vector-width=512")))
-    void readEntriesAvx512 (const float* level, int length, const int* indexes, int count, float* out) noexcept
+    void computeEntriesAvx512 (const SegmentRun& run, int count, float* out) noexcept
     {
-        readEntries (level, length, indexes, count, out);
+        computeEntries (run, count, out);
     }
 
     SegmentKernel chooseFastestKernel() noexcept
@@ -60,22 +59,24 @@ bool isSegmentKernelAvailable (SegmentKernel kernel) noexcept
     return true;
 }
 
-void readSegmentEntries (const float* level, int length, const int* indexes, int count, float* out) noexcept
+void computeSegmentEntries (const SegmentRun& run, int count, float* out) noexcept
 {
-    readSegmentEntries (level, length, indexes, count, out, fastestKernel);
+    computeSegmentEntries (run, count, out, fastestKernel);
 }
 
-void readSegmentEntries (const float* level, int length, const int* indexes, int count, float* out,
-                         SegmentKernel kernel) noexcept
+void computeSegmentEntries (const SegmentRun& run, int count, float* out, SegmentKernel kernel) noexcept
 {
+    if (count > SegmentRun::capacity)
+        count = SegmentRun::capacity;
+
     switch (kernel)
     {
-        case SegmentKernel::Avx512:  readEntriesAvx512 (level, length, indexes, count, out); return;
-        case SegmentKernel::Avx2:    readEntriesAvx2 (level, length, indexes, count, out); return;
+        case SegmentKernel::Avx512:  computeEntriesAvx512 (run, count, out); return;
+        case SegmentKernel::Avx2:    computeEntriesAvx2 (run, count, out); return;
         case SegmentKernel::Generic: break;
     }
 
-    readEntriesGeneric (level, length, indexes, count, out);
+    computeEntriesGeneric (run, count, out);
 }
 
 } // namespace tl

@@ -9,22 +9,14 @@ namespace tl
     (i % 32) / 32 of the way towards the next sample. */
 constexpr int kSegmentSteps = 32;
 
-/** Entry `index` of a periodic level of `length` samples (a power of two). With p0..p3 the samples
-    k - 1 .. k + 2 (k = index / 32, wrapping around the level) and t = (index % 32) / 32, it is the
-    cubic ((a t + b) t + c) t + d with a = (3 (p1 - p2) - p0 + p3) / 2, b = 2 p2 + p0 - (5 p1 + p3) / 2,
-    c = (p2 - p0) / 2 and d = p1, through p1 at t = 0 towards p2 at t = 1. Every operation is in
-    double, in this order and without fused multiply-adds, and only the result is rounded to float:
-    whoever computes an entry gets the same bits. Any index is safe: it wraps around 32 x length. */
-[[gnu::always_inline]] inline float segmentEntry (const float* level, int length, int index) noexcept
+/** Entry `index` of a periodic level of `length` samples (a power of two), from the four samples
+    around it: p0..p3 are the samples k - 1 .. k + 2 (k = index / 32, wrapping around the level) and
+    t = (index % 32) / 32. It is the cubic ((a t + b) t + c) t + d with a = (3 (p1 - p2) - p0 + p3) / 2,
+    b = 2 p2 + p0 - (5 p1 + p3) / 2, c = (p2 - p0) / 2 and d = p1, through p1 at t = 0 towards p2
+    at t = 1. Every operation is in double, in this order and without fused multiply-adds, and only
+    the result is rounded to float: whoever computes an entry gets the same bits. */
+[[gnu::always_inline]] inline float segmentEntryOf (double p0, double p1, double p2, double p3, int index) noexcept
 {
-    const int wrap = length - 1;
-    const int k = (index >> 5) & wrap;
-
-    const double p0 = level[(k - 1) & wrap];
-    const double p1 = level[k];
-    const double p2 = level[(k + 1) & wrap];
-    const double p3 = level[(k + 2) & wrap];
-
     const double a = (3.0 * (p1 - p2) - p0 + p3) * 0.5;
     const double b = 2.0 * p2 + p0 - (5.0 * p1 + p3) * 0.5;
     const double c = (p2 - p0) * 0.5;
@@ -34,8 +26,52 @@ constexpr int kSegmentSteps = 32;
     return (float) (((a * t + b) * t + c) * t + d);
 }
 
-/** The ways a run of entries can be read. All give the same bits as segmentEntry, one entry at a
-    time: they run the same double operations, only more entries per instruction. */
+/** The four samples of a level around entry `index`, wrapping around the level; any index is safe. */
+struct SegmentSamples
+{
+    [[gnu::always_inline]] SegmentSamples (const float* level, int length, int index) noexcept
+    {
+        const int wrap = length - 1;
+        const int k = (index >> 5) & wrap;
+        p0 = level[(k - 1) & wrap];
+        p1 = level[k];
+        p2 = level[(k + 1) & wrap];
+        p3 = level[(k + 2) & wrap];
+    }
+
+    float p0, p1, p2, p3;
+};
+
+/** Entry `index` of a level, computed from the level: see segmentEntryOf. */
+[[gnu::always_inline]] inline float segmentEntry (const float* level, int length, int index) noexcept
+{
+    const SegmentSamples s (level, length, index);
+    return segmentEntryOf (s.p0, s.p1, s.p2, s.p3, index);
+}
+
+/** A run of up to 512 entries to compute: each one's index and the samples around it, side by side,
+    so that the entries can be computed many at a time without gathering from the level. */
+struct SegmentRun
+{
+    static constexpr int capacity = 512;
+
+    /** Audio thread: entry j of the run is entry `index` of the level. */
+    [[gnu::always_inline]] void set (int j, const float* level, int length, int entryIndex) noexcept
+    {
+        const SegmentSamples s (level, length, entryIndex);
+        p0[j] = s.p0;
+        p1[j] = s.p1;
+        p2[j] = s.p2;
+        p3[j] = s.p3;
+        index[j] = entryIndex;
+    }
+
+    float p0[capacity], p1[capacity], p2[capacity], p3[capacity];
+    int index[capacity];
+};
+
+/** The ways the entries of a run can be computed. All give the same bits as segmentEntryOf, one
+    entry at a time: they run the same double operations, only more entries per instruction. */
 enum class SegmentKernel
 {
     Generic,    // SSE2, two doubles per instruction
@@ -46,12 +82,11 @@ enum class SegmentKernel
 /** True when this processor can run the kernel. */
 bool isSegmentKernelAvailable (SegmentKernel kernel) noexcept;
 
-/** out[j] = segmentEntry (level, length, indexes[j]) for j = 0 .. count - 1, with the fastest kernel
+/** out[j] = the entry of run slot j, for j = 0 .. count - 1 (count <= 512), with the fastest kernel
     this processor runs. Real-time safe. */
-void readSegmentEntries (const float* level, int length, const int* indexes, int count, float* out) noexcept;
+void computeSegmentEntries (const SegmentRun& run, int count, float* out) noexcept;
 
 /** The same with a chosen kernel, which must be available. */
-void readSegmentEntries (const float* level, int length, const int* indexes, int count, float* out,
-                         SegmentKernel kernel) noexcept;
+void computeSegmentEntries (const SegmentRun& run, int count, float* out, SegmentKernel kernel) noexcept;
 
 } // namespace tl

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <random>
 
@@ -109,7 +110,8 @@ TEST (WaveTables, EveryKernelGivesTheSameBitsAsThePlainFormula)
 
         const auto expected = referenceSegments (samples.data(), length);
 
-        // Every entry in order, as a slow wave reads them, and in a shuffled order.
+        // Every entry, in runs of up to 512 as the oscillator reads them: in order, as a slow wave
+        // reads them, and in a shuffled order.
         std::vector<int> indexes ((size_t) (32 * length));
         std::iota (indexes.begin(), indexes.end(), 0);
         auto shuffled = indexes;
@@ -121,15 +123,25 @@ TEST (WaveTables, EveryKernelGivesTheSameBitsAsThePlainFormula)
                 continue;
 
             SCOPED_TRACE (testing::Message() << "length " << length << ", kernel " << (int) kernel);
-            std::vector<float> entries ((size_t) (32 * length), 99.0f);
-            readSegmentEntries (samples.data(), length, indexes.data(), (int) indexes.size(), entries.data(), kernel);
-            EXPECT_TRUE (sameBits (entries.data(), expected.data(), expected.size()));
 
-            std::vector<float> shuffledEntries ((size_t) (32 * length), 99.0f);
-            readSegmentEntries (samples.data(), length, shuffled.data(), (int) shuffled.size(), shuffledEntries.data(), kernel);
+            for (const auto* order : { &indexes, &shuffled })
+            {
+                std::vector<float> entries (order->size(), 99.0f);
+                auto run = std::make_unique<SegmentRun>();
 
-            for (size_t j = 0; j < shuffled.size(); ++j)
-                ASSERT_TRUE (sameBits (&shuffledEntries[j], &expected[(size_t) shuffled[j]], 1)) << shuffled[j];
+                for (size_t first = 0; first < order->size(); first += SegmentRun::capacity)
+                {
+                    const int count = (int) std::min (order->size() - first, (size_t) SegmentRun::capacity);
+
+                    for (int j = 0; j < count; ++j)
+                        run->set (j, samples.data(), length, (*order)[first + (size_t) j]);
+
+                    computeSegmentEntries (*run, count, entries.data() + first, kernel);
+                }
+
+                for (size_t j = 0; j < order->size(); ++j)
+                    ASSERT_TRUE (sameBits (&entries[j], &expected[(size_t) (*order)[j]], 1)) << (*order)[j];
+            }
         }
     }
 }
