@@ -167,24 +167,26 @@ Osc::RunningRender Osc::startRunningRender() noexcept
     return r;
 }
 
-inline int Osc::entryIndex (const RunningRender& r) const noexcept
+inline int Osc::entryIndex (const RunningRender& r, double cycles) noexcept
 {
     // The level's interpolation at the nearest 1/32 sample: one rounding and one mask here; the
     // entries of the call are computed together once their samples are gathered.
-    return nearestInt (phase * r.entries) & r.mask;
+    return nearestInt (cycles * r.entries) & r.mask;
 }
 
 void Osc::renderLoop (int n) noexcept
 {
     const auto r = startRunningRender();
     n = juce::jlimit (0, maxBlock, n);
+    double cycles = phase;   // in a register: the gathered samples are stored beside it
 
     for (int i = 0; i < n; ++i)
     {
-        entries.set (i, r.level, r.levelLength, entryIndex (r));
-        phase += r.increment;
+        entries.set (i, r.level, r.levelLength, entryIndex (r, cycles));
+        cycles += r.increment;
     }
 
+    phase = cycles;
     computeSegmentEntries (entries, n, outputPort.data);
 }
 
@@ -194,13 +196,16 @@ void Osc::renderOneShot (int n) noexcept
     n = juce::jlimit (0, maxBlock, n);
     int passed = 0;
     bool passEnded = false;
+    double cycles = phase;
 
     while (passed < n && ! passEnded)
     {
-        entries.set (passed++, r.level, r.levelLength, entryIndex (r));
-        phase += r.increment;
-        passEnded = phase >= oneShotEndPhase;
+        entries.set (passed++, r.level, r.levelLength, entryIndex (r, cycles));
+        cycles += r.increment;
+        passEnded = cycles >= oneShotEndPhase;
     }
+
+    phase = cycles;
 
     auto* out = outputPort.data;
     computeSegmentEntries (entries, passed, out);

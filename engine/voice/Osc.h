@@ -71,7 +71,7 @@ private:
     };
 
     RunningRender startRunningRender() noexcept;
-    int entryIndex (const RunningRender& r) const noexcept;
+    static int entryIndex (const RunningRender& r, double cycles) noexcept;
     float fixedRate() const noexcept;
     int holdLength() const noexcept;
     void writeHold (float* out, int count, const WavePorts& holdWave) noexcept;

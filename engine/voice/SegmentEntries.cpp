@@ -13,7 +13,10 @@ namespace
                                                        float* __restrict out) noexcept
     {
         for (int j = 0; j < count; ++j)
-            out[j] = segmentEntryOf (run.p0[j], run.p1[j], run.p2[j], run.p3[j], run.index[j]);
+        {
+            const float* s = run.samples[j];
+            out[j] = segmentEntryOf (s[0], s[1], s[2], s[3], run.index[j]);
+        }
     }
 
     void computeEntriesGeneric (const SegmentRun& run, int count, float* out) noexcept

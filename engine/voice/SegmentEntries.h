@@ -2,6 +2,8 @@
 // samples of a level at 32 steps per sample, computed from the level at the moment it is read.
 #pragma once
 
+#include <cstring>
+
 namespace tl
 {
 
@@ -49,24 +51,36 @@ struct SegmentSamples
     return segmentEntryOf (s.p0, s.p1, s.p2, s.p3, index);
 }
 
-/** A run of up to 512 entries to compute: each one's index and the samples around it, side by side,
-    so that the entries can be computed many at a time without gathering from the level. */
+/** A run of up to 512 entries to compute: each one's index and the four samples around it, one
+    entry after the other, so that the entries can be computed many at a time without gathering
+    from the level. */
 struct SegmentRun
 {
     static constexpr int capacity = 512;
 
-    /** Audio thread: entry j of the run is entry `index` of the level. */
+    /** Audio thread: slot j of the run is entry `entryIndex` of the level. */
     [[gnu::always_inline]] void set (int j, const float* level, int length, int entryIndex) noexcept
     {
-        const SegmentSamples s (level, length, entryIndex);
-        p0[j] = s.p0;
-        p1[j] = s.p1;
-        p2[j] = s.p2;
-        p3[j] = s.p3;
+        const int k = (entryIndex >> 5) & (length - 1);
+
+        if (k >= 1 && k + 2 < length)
+        {
+            // Away from the level's ends the four samples lie side by side: one copy.
+            std::memcpy (samples[j], level + k - 1, sizeof (samples[j]));
+        }
+        else
+        {
+            const SegmentSamples s (level, length, entryIndex);
+            samples[j][0] = s.p0;
+            samples[j][1] = s.p1;
+            samples[j][2] = s.p2;
+            samples[j][3] = s.p3;
+        }
+
         index[j] = entryIndex;
     }
 
-    float p0[capacity], p1[capacity], p2[capacity], p3[capacity];
+    alignas (16) float samples[capacity][4];    // p0..p3 of each slot's entry
     int index[capacity];
 };
 
