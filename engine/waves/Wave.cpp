@@ -4,6 +4,7 @@
 #include "engine/node/AudioMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <emmintrin.h>
 
@@ -58,6 +59,13 @@ namespace
         float at (float s) const noexcept
         {
             return ((c3 * s + c2) * s + c1) * s + c0;
+        }
+
+        /** A bound on how far an evaluation in float, coefficients included, strays from the exact
+            cubic for s in 0..1: many times the few roundings it makes. */
+        float roundingBound() const noexcept
+        {
+            return 1.0f + 1.0e-5f * (std::abs (c3) + std::abs (c2) + std::abs (c1) + std::abs (c0));
         }
 
         __m128 at (__m128 s) const noexcept
@@ -271,6 +279,15 @@ int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
 {
     const auto position = Cubic::ofPositions (x);
     const auto level = Cubic::ofLevels (y);
+
+    // With ascending control points the positions rise all the way, to (X1 + 4 X2 + X3) / 6 at the
+    // end. A segment that ends below sample - 1 even with the rounding of its evaluation has no
+    // step whose position truncates to the sample (a segment wholly before the cycle start, which
+    // the periodic copies give when points share a position): it would write nothing.
+    const double end = (x[1] + 4.0 * x[2] + x[3]) / 6.0;
+
+    if (end + position.roundingBound() < sample - 1)
+        return sample;
 
     // The position never grows faster than the widest spacing per unit of s, so with this step
     // it moves on by at most one sample per step. The positions are ascending and the segment
