@@ -1,16 +1,22 @@
-// The product processor as a host drives it: the steady-state processBlock cost per stereo frame
-// beside a bare gain loop, the time to build and destroy an instance, and the memory it holds.
+// The product processor as a host drives it: the time to create an instance in a fresh process,
+// the steady-state processBlock cost per stereo frame beside a bare gain loop, the time to build
+// and destroy an instance, and the heap it holds.
 #include "engine/product/AudioProcessor.h"
 #include "tests/support/FakeMidiInputDevices.h"
 #include "tests/support/TestPlayHead.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
 constexpr int blockSize = 512;
+constexpr double mebibyte = 1024.0 * 1024.0;
 
 benchmark::Counter perFrame()
 {
@@ -34,7 +40,69 @@ juce::AudioBuffer<float> makeNoise()
 
     return buffer;
 }
+
+/** Bytes of heap in use, small blocks and mapped ones. */
+double heapInUse()
+{
+    const auto info = mallinfo2();
+    return (double) (info.uordblks + info.hblkhd);
 }
+
+/** Seconds to build and prepare one instance in a child process that never built one before, so
+    that every page the instance touches is new to the process, as when a host loads the plug-in;
+    negative when the child failed. */
+double secondsToCreateInChild()
+{
+    int pipeEnds[2];
+
+    if (pipe (pipeEnds) != 0)
+        return -1.0;
+
+    const pid_t child = fork();
+
+    if (child == 0)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        auto processor = makeProcessor();
+        processor->prepareToPlay (44100.0, blockSize);
+        const double seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+        const bool sent = write (pipeEnds[1], &seconds, sizeof (seconds)) == (ssize_t) sizeof (seconds);
+        _exit (sent ? 0 : 1);   // nothing more to measure: skip the teardown
+    }
+
+    close (pipeEnds[1]);
+    double seconds = -1.0;
+
+    if (child < 0 || read (pipeEnds[0], &seconds, sizeof (seconds)) != (ssize_t) sizeof (seconds))
+        seconds = -1.0;
+
+    close (pipeEnds[0]);
+
+    if (child > 0)
+        waitpid (child, nullptr, 0);
+
+    return seconds;
+}
+}
+
+// Registered first, so that the process has built no instance before it forks its children.
+static void BM_CreateInFreshProcess (benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const double seconds = secondsToCreateInChild();
+
+        if (seconds < 0.0)
+        {
+            state.SkipWithError ("the child process failed");
+            return;
+        }
+
+        state.SetIterationTime (seconds);
+    }
+}
+
+BENCHMARK (BM_CreateInFreshProcess)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (20);
 
 // "Extract the One" (Beat Synced, one bar, Mix 1), the oscilloscope running, the host playing.
 static void BM_ProcessBlock (benchmark::State& state)
@@ -108,7 +176,26 @@ static void BM_ConstructAndDestroy (benchmark::State& state)
         benchmark::DoNotOptimize (processor.get());
     }
 
-    state.counters["held_MB"] = heldBytes / (1024.0 * 1024.0);
+    state.counters["held_MB"] = heldBytes / mebibyte;
 }
 
 BENCHMARK (BM_ConstructAndDestroy)->Unit (benchmark::kMillisecond);
+
+// The heap one instance holds once built and prepared, as a host keeps it between blocks.
+static void BM_HeapOfPreparedInstance (benchmark::State& state)
+{
+    double heldBytes = 0.0;
+
+    for (auto _ : state)
+    {
+        const double before = heapInUse();
+        auto processor = makeProcessor();
+        processor->prepareToPlay (44100.0, blockSize);
+        heldBytes = heapInUse() - before;
+        benchmark::DoNotOptimize (processor.get());
+    }
+
+    state.counters["held_MiB"] = heldBytes / mebibyte;
+}
+
+BENCHMARK (BM_HeapOfPreparedInstance)->Unit (benchmark::kMillisecond);

@@ -22,8 +22,8 @@ benchmark::Counter perFrame()
     return benchmark::Counter (blockSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-/** A 40-point shape, straight lines between random levels, written into every table level at
-    1/32-sample resolution, so that the oscillator reads realistic, varying data. */
+/** A 40-point shape, straight lines between random levels, written into every pyramid level, so
+    that the oscillator reads realistic, varying data. */
 void fillWithFortyPointShape (tl::WavePorts& wave, const tl::AudioMath& math)
 {
     constexpr int numPoints = 40;
@@ -38,14 +38,14 @@ void fillWithFortyPointShape (tl::WavePorts& wave, const tl::AudioMath& math)
 
     for (int l = 0; l < tl::kNumTableLevels; ++l)
     {
-        const int length = math.levelSegmentLength[l];
+        const int length = math.levelLength[l];
 
         for (int i = 0; i < length; ++i)
         {
             const double x = (double) i / length * numPoints;
             const auto p = (int) x;
             const auto t = (float) (x - p);
-            wave.segments.data[math.levelSegmentOffset[l] + i] = points[p] + (points[p + 1] - points[p]) * t;
+            wave.levels.data[math.levelOffset[l] + i] = points[p] + (points[p + 1] - points[p]) * t;
         }
     }
 }

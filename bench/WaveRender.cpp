@@ -1,6 +1,8 @@
 // What a wave change costs the audio thread: one wave's whole re-render, each of the two blocks
-// that rebuild all ten waves after every wave changed, and the segment tables per kernel.
+// that rebuild all ten waves after every wave changed; and what the oscillator's reads of the
+// interpolation entries cost per kernel.
 #include "engine/node/AudioMath.h"
+#include "engine/voice/SegmentEntries.h"
 #include "engine/waves/Wave.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -118,10 +121,13 @@ namespace
         state.SetLabel (tablesBlock ? "second block: tables" : "first block: evaluation");
     }
 
-    /** The segment tables of every level of one wave, with one kernel. */
-    void BM_SegmentTables (benchmark::State& state)
+    /** One block of 512 entries read from level 0, their samples gathered and the entries
+        computed with one kernel: a slow wave (a new level sample every 11 reads, as at 0.5 Hz)
+        or a fast one (a new sample at every read). */
+    void BM_SegmentReads (benchmark::State& state)
     {
         const auto kernel = (tl::SegmentKernel) state.range (0);
+        const bool fast = state.range (1) == 1;
 
         if (! tl::isSegmentKernelAvailable (kernel))
         {
@@ -130,20 +136,25 @@ namespace
         }
 
         TenWaves set (Shape::Drawn);
-        const auto& math = *set.root.getMath();
-        auto& ports = set.root.getPorts()->waves[0];
+        const float* level = set.root.getPorts()->waves[0].levels.data;
+        constexpr int blockSize = 512;
+        auto run = std::make_unique<tl::SegmentRun>();
+        float out[blockSize];
 
         for (auto _ : state)
         {
-            for (int level = 0; level < tl::kNumTableLevels; ++level)
-                tl::buildSegmentTable (ports.levels.data + math.levelOffset[level], math.levelLength[level],
-                                       ports.segments.data + math.levelSegmentOffset[level], kernel);
+            for (int i = 0; i < blockSize; ++i)
+                run->set (i, level, tl::kWaveTableLength, fast ? (i * 37 + 5) % (tl::kSegmentSteps * tl::kWaveTableLength) : i * 3);
 
+            tl::computeSegmentEntries (*run, blockSize, out, kernel);
+            benchmark::DoNotOptimize (out);
             benchmark::ClobberMemory();
         }
 
         static const char* const names[] = { "generic", "avx2", "avx512" };
-        state.SetLabel (names[state.range (0)]);
+        state.SetLabel (std::string (names[state.range (0)]) + (fast ? ", fast wave" : ", slow wave"));
+        state.counters["per_read"] = benchmark::Counter (blockSize, benchmark::Counter::kIsIterationInvariantRate
+                                                                    | benchmark::Counter::kInvert);
     }
 
     // On a shared machine the fastest repetition is the best estimate of the undisturbed cost.
@@ -158,4 +169,4 @@ BENCHMARK_CAPTURE (BM_AllWavesBlock, drawn, Shape::Drawn)
     ->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastest);
 BENCHMARK_CAPTURE (BM_AllWavesBlock, onePosition, Shape::OnePosition)
     ->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kMillisecond)->ComputeStatistics ("min", fastest);
-BENCHMARK (BM_SegmentTables)->DenseRange (0, 2)->Unit (benchmark::kMicrosecond)->ComputeStatistics ("min", fastest);
+BENCHMARK (BM_SegmentReads)->ArgsProduct ({ { 0, 1, 2 }, { 0, 1 } })->ComputeStatistics ("min", fastest);

@@ -43,9 +43,9 @@ public:
 
     float noteFrequency[128];                        // Hz of MIDI note k
     int levelLength[kNumTableLevels];                // samples of table level k: 8192 >> k
-    int levelSegmentLength[kNumTableLevels];         // 32 x levelLength
+    int levelSegmentLength[kNumTableLevels];         // 32 x levelLength: interpolation entries of level k
     int levelOffset[kNumTableLevels];                // start of level k in a wave's levels table
-    int levelSegmentOffset[kNumTableLevels];         // start of level k in a wave's segments table
+    int levelSegmentOffset[kNumTableLevels];         // 32 x levelOffset: start of level k's entries when all levels' are counted in one run
 
     // The transport; audio thread only.
     double bpm = 120.0;

@@ -1,5 +1,5 @@
 // The one block of ports of a plug-in instance: audio blocks, the ten waves with their tables,
-// and the oscillator, oscilloscope and Mix ports. About 23 MB, allocated once per instance.
+// and the oscillator, oscilloscope and Mix ports. About 1.2 MB, allocated once per instance.
 #pragma once
 
 #include "engine/ports/Port.h"
@@ -10,9 +10,8 @@ namespace tl
 constexpr int kNumWaves = 10;
 constexpr int kNumWavePoints = 40;
 constexpr int kRenderedLength = 32768;      // samples of one rendered cycle
+constexpr int kFirstLevelLength = 8192;     // samples of the pyramid's first level, a quarter of the cycle
 constexpr int kLevelsLength = 16380;        // the 12-level table pyramid, 8192 down to 4 samples
-constexpr int kSegmentSteps = 32;           // interpolation steps per pyramid sample
-constexpr int kSegmentsLength = kLevelsLength * kSegmentSteps;
 
 struct WavePointPorts
 {
@@ -21,12 +20,16 @@ struct WavePointPorts
     Port<1, 1, 4> type;     // 0 = off, 1..3 = multiplicity
 };
 
+/*  What a wave keeps between renders. Its cycle is evaluated into the port block's shared
+    `rendered` port; the evaluation keeps from it the next first level and the end sample, so that
+    the ten waves can be evaluated in one block and their tables built in the next.
+*/
 struct WavePorts
 {
     WavePointPorts points[kNumWavePoints];
-    Port<1, kRenderedLength, 0> rendered;
-    Port<1, kLevelsLength, 0> levels;
-    Port<1, kSegmentsLength, 0> segments;
+    Port<1, kLevelsLength, 0> levels;                   // the pyramid the oscillator reads
+    Port<1, kFirstLevelLength, 0> nextFirstLevel;       // level 0 of the last evaluation, until its tables are built
+    ContinuousPort endSample;                           // sample 32764 of the last evaluated cycle, -1..1
 };
 
 class AllPorts
@@ -38,6 +41,7 @@ public:
     StereoBlockPort audioIn;            // the host's input, copied in before each voice render
     StereoBlockPort audioOut;           // the processed block, copied back to the host
     WavePorts waves[kNumWaves];
+    Port<1, kRenderedLength, 0> rendered;   // the cycle of the wave being evaluated, shared by the ten
     Port<1, 1, 5> oscInterpolation;     // the oscillator's table-read variant
     Port<1, 1, 18> loopLength;          // "Loop Length"
     ContinuousPort speed;               // "Speed"

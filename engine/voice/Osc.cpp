@@ -13,6 +13,7 @@ namespace tl
 namespace
 {
     constexpr int maxBlock = ControlBlockPort::numFrames;
+    static_assert (SegmentRun::capacity >= maxBlock);
     constexpr int highestLevelRead = 10;        // level 11 (4 samples) is never read
     constexpr float holdSeconds = 0.2f;         // length of the ramp from the last pass sample to the end value
 
@@ -115,7 +116,7 @@ int Osc::tableLevelFor (double rateHz) noexcept
 float Osc::endValueOf (const WavePorts& w) noexcept
 {
     // The fourth sample from the end, snapped so that a pass drawn to end at a rail holds exactly there.
-    const float v = w.rendered.data[kRenderedLength - 4];
+    const float v = w.endSample.getCell();
 
     if (std::abs (v) < 0.025f)
         return 0.0f;
@@ -147,9 +148,10 @@ Osc::RunningRender Osc::startRunningRender() noexcept
 
     RunningRender r;
     r.wave = current;
-    r.segments = current->segments.data + math->levelSegmentOffset[level];
+    r.level = current->levels.data + math->levelOffset[level];
+    r.levelLength = math->levelLength[level];
     r.mask = math->levelSegmentLength[level] - 1;
-    r.length = (double) math->levelSegmentLength[level];
+    r.entries = (double) math->levelSegmentLength[level];
     r.increment = rate / math->sampleRate.load (std::memory_order_relaxed);
 
     // A rate that is not finite stops the wave rather than filling the phase with NaN.
@@ -165,46 +167,57 @@ Osc::RunningRender Osc::startRunningRender() noexcept
     return r;
 }
 
-inline float Osc::readTable (const RunningRender& r) const noexcept
+inline int Osc::entryIndex (const RunningRender& r, double cycles) noexcept
 {
-    // The segment tables hold the interpolation at every 1/32 sample, so a read is one rounding and one load.
-    return r.segments[nearestInt (phase * r.length) & r.mask];
+    // The level's interpolation at the nearest 1/32 sample: one rounding and one mask here; the
+    // entries of the call are computed together once their samples are gathered.
+    return nearestInt (cycles * r.entries) & r.mask;
 }
 
 void Osc::renderLoop (int n) noexcept
 {
     const auto r = startRunningRender();
-    auto* out = outputPort.data;
     n = juce::jlimit (0, maxBlock, n);
+    double cycles = phase;   // in a register: the gathered samples are stored beside it
 
     for (int i = 0; i < n; ++i)
     {
-        out[i] = readTable (r);
-        phase += r.increment;
+        entries.set (i, r.level, r.levelLength, entryIndex (r, cycles));
+        cycles += r.increment;
     }
+
+    phase = cycles;
+    computeSegmentEntries (entries, n, outputPort.data);
 }
 
 void Osc::renderOneShot (int n) noexcept
 {
     const auto r = startRunningRender();
-    auto* out = outputPort.data;
     n = juce::jlimit (0, maxBlock, n);
+    int passed = 0;
+    bool passEnded = false;
+    double cycles = phase;
 
-    for (int i = 0; i < n; ++i)
+    while (passed < n && ! passEnded)
     {
-        out[i] = readTable (r);
-        phase += r.increment;
+        entries.set (passed++, r.level, r.levelLength, entryIndex (r, cycles));
+        cycles += r.increment;
+        passEnded = cycles >= oneShotEndPhase;
+    }
 
-        if (phase >= oneShotEndPhase)
-        {
-            // The pass ends: ramp from the sample just written to the end value, starting right here.
-            holdRemaining = holdLength();
-            holdValue = out[i];
-            holdStep = (endValueOf (*r.wave) - holdValue) / (float) holdRemaining;
-            writeHold (out + i + 1, n - i - 1, *r.wave);
-            oneShotFinished = true;
-            return;
-        }
+    phase = cycles;
+
+    auto* out = outputPort.data;
+    computeSegmentEntries (entries, passed, out);
+
+    if (passEnded)
+    {
+        // The pass ends: ramp from the sample just written to the end value, starting right here.
+        holdRemaining = holdLength();
+        holdValue = out[passed - 1];
+        holdStep = (endValueOf (*r.wave) - holdValue) / (float) holdRemaining;
+        writeHold (out + passed, n - passed, *r.wave);
+        oneShotFinished = true;
     }
 }
 

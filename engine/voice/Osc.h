@@ -4,6 +4,7 @@
 
 #include "engine/node/AudioNode.h"
 #include "engine/ports/AllPorts.h"
+#include "engine/voice/SegmentEntries.h"
 #include "engine/voice/SpeedType.h"
 
 #include <atomic>
@@ -13,7 +14,7 @@ namespace tl
 
 /*  Everything but setWave runs on the audio thread: the renderers from the voice, computeRate also
     from the oscilloscope, noteOn between sub-blocks. setWave may come from any thread; the wave is
-    one atomic pointer that each render call loads once, so its three tables always change together.
+    one atomic pointer that each render call loads once, so one call always reads one wave.
 */
 class Osc : public AudioNode
 {
@@ -50,7 +51,8 @@ public:
     /** The table level read at a rate: 0 below 44100 / 8192 Hz, one more per octave, at most 10. */
     static int tableLevelFor (double rateHz) noexcept;
 
-    /** What a finished pass holds: sample 32764 of the rendered cycle, snapped to 0, 1 or -1 when close. */
+    /** What a finished pass holds: the wave's end sample (sample 32764 of its last evaluated cycle),
+        snapped to 0, 1 or -1 when close. */
     static float endValueOf (const WavePorts& wave) noexcept;
 
     static constexpr double oneShotEndPhase = 0.984375;     // 63/64 of a cycle: where a pass ends
@@ -61,14 +63,15 @@ private:
     struct RunningRender
     {
         const WavePorts* wave;
-        const float* segments;  // start of the chosen level's segment table
-        int mask;               // that table's length - 1
-        double length;          // that table's length, 32 x the level's samples
+        const float* level;     // start of the chosen pyramid level
+        int levelLength;        // its samples
+        int mask;               // its entries - 1, 32 x its samples - 1
+        double entries;         // its entries, 32 x its samples
         double increment;       // cycles per sample
     };
 
     RunningRender startRunningRender() noexcept;
-    float readTable (const RunningRender& r) const noexcept;
+    static int entryIndex (const RunningRender& r, double cycles) noexcept;
     float fixedRate() const noexcept;
     int holdLength() const noexcept;
     void writeHold (float* out, int count, const WavePorts& holdWave) noexcept;
@@ -78,6 +81,7 @@ private:
     const ScalarPort& speedPort;            // "Speed", 0..1
     const ScalarPort& speedTypePort;        // "Speed Type", 7 steps
     ControlBlockPort& outputPort;           // 512 samples, -1..1
+    SegmentRun entries;                     // the entries a render call reads, before they are computed
 
     int note = 0;                   // MIDI note of the last note-on, 0..127
     double phase = 0.0;             // position in the cycle, in cycles

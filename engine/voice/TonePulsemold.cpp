@@ -5,7 +5,7 @@ namespace tl
 
 namespace
 {
-    constexpr int segmentTableRead = 2;     // the oscillator's table-read variant: the precomputed segment tables
+    constexpr int segmentTableRead = 2;     // the oscillator's table-read variant: Catmull-Rom entries at 1/32 sample
 }
 
 TonePulsemold::TonePulsemold (AudioNode* parentNode) : ToneBase (parentNode)

@@ -3,6 +3,9 @@
 #include "engine/events/EventId.h"
 #include "engine/node/AudioMath.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <emmintrin.h>
 
 namespace tl
@@ -58,6 +61,13 @@ namespace
             return ((c3 * s + c2) * s + c1) * s + c0;
         }
 
+        /** A bound on how far an evaluation in float, coefficients included, strays from the exact
+            cubic for s in 0..1: many times the few roundings it makes. */
+        float roundingBound() const noexcept
+        {
+            return 1.0f + 1.0e-5f * (std::abs (c3) + std::abs (c2) + std::abs (c1) + std::abs (c0));
+        }
+
         __m128 at (__m128 s) const noexcept
         {
             const auto term = [s] (__m128 sum, float c) { return _mm_add_ps (_mm_mul_ps (sum, s), _mm_set1_ps (c)); };
@@ -72,9 +82,9 @@ namespace
 Wave::Wave (AudioNode* parentNode, WavePorts& portsOfThisWave)
     : AudioNode (parentNode), wavePorts (portsOfThisWave)
 {
-    wavePorts.rendered.varying = true;
+    ports->rendered.varying = true;
     wavePorts.levels.varying = true;
-    wavePorts.segments.varying = true;
+    wavePorts.nextFirstLevel.varying = true;
 }
 
 void Wave::markDirty() noexcept
@@ -99,6 +109,7 @@ void Wave::update()
     {
         collectPoints();
         renderSpline();
+        keepEvaluation();
         pending = 1;
     }
 }
@@ -234,7 +245,7 @@ void Wave::renderSpline() noexcept
     // The periodic copies make the segments reach past the end of the cycle, so this only guards
     // against rounding leaving the last samples unwritten: they hold on to the last level rather
     // than keep an earlier render's values.
-    float* out = wavePorts.rendered.data;
+    float* out = ports->rendered.data;
     const float last = sample > 0 ? out[sample - 1] : 0.0f;
 
     for (; sample < kRenderedLength; ++sample)
@@ -251,7 +262,7 @@ int Wave::renderStraight (const int* x, const float* y, int sample) noexcept
     if (sample == 0 && width <= (float) -x[0])
         return sample;   // wholly before the start of the cycle
 
-    float* out = wavePorts.rendered.data;
+    float* out = ports->rendered.data;
     float w = 0.0f;
 
     while (w < 1.0f && sample < kRenderedLength)
@@ -269,13 +280,22 @@ int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
     const auto position = Cubic::ofPositions (x);
     const auto level = Cubic::ofLevels (y);
 
+    // With ascending control points the positions rise all the way, to (X1 + 4 X2 + X3) / 6 at the
+    // end. A segment that ends below sample - 1 even with the rounding of its evaluation has no
+    // step whose position truncates to the sample (a segment wholly before the cycle start, which
+    // the periodic copies give when points share a position): it would write nothing.
+    const double end = (x[1] + 4.0 * x[2] + x[3]) / 6.0;
+
+    if (end + position.roundingBound() < sample - 1)
+        return sample;
+
     // The position never grows faster than the widest spacing per unit of s, so with this step
     // it moves on by at most one sample per step. The positions are ascending and the segment
     // has width, so the widest spacing is at least 4.
     const int widest = juce::jmax (x[1] - x[0], x[2] - x[1], x[3] - x[2]);
     const float ds = 1.0f / (float) widest;
 
-    float* out = wavePorts.rendered.data;
+    float* out = ports->rendered.data;
     float s = 0.0f;
 
     // Four steps at a time. The steps are accumulated one by one as always; their positions are
@@ -330,24 +350,21 @@ int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
 }
 
 //==============================================================================
+void Wave::keepEvaluation() noexcept
+{
+    const float* rendered = ports->rendered.data;
+    buildFirstLevel (rendered, wavePorts.nextFirstLevel.data);
+    wavePorts.endSample.setCell (rendered[kRenderedLength - 4]);   // the fourth sample from the end
+}
+
 void Wave::buildTables() noexcept
 {
     float* levels = wavePorts.levels.data;
-    buildFirstLevel (wavePorts.rendered.data, levels);
+    std::copy_n (wavePorts.nextFirstLevel.data, kFirstLevelLength, levels);
 
     for (int level = 1; level < kNumTableLevels; ++level)
         buildHalvedLevel (levels + math->levelOffset[level - 1], levels + math->levelOffset[level],
                           math->levelLength[level]);
-
-    buildSegmentTables();
-}
-
-void Wave::buildSegmentTables() noexcept
-{
-    // All levels, the 4-sample level 11 included: together they form one contiguous run.
-    for (int level = 0; level < kNumTableLevels; ++level)
-        buildSegmentTable (wavePorts.levels.data + math->levelOffset[level], math->levelLength[level],
-                           wavePorts.segments.data + math->levelSegmentOffset[level]);
 }
 
 void Wave::publishTable() noexcept

@@ -41,11 +41,16 @@ public:
         order, and continues them periodically across both ends of the cycle. */
     void collectPoints() noexcept;
 
-    /** First half of a render: evaluates the spline into the rendered port, one sample per
-        control position unit. */
+    /** First half of a render: evaluates the spline into the port block's rendered port, which
+        the ten waves share, one sample per control position unit. */
     void renderSpline() noexcept;
 
-    /** Second half of a render: the pyramid of levels, then the segment tables. */
+    /** First half of a render, last step: keeps what the tables and the oscillator need from the
+        shared rendered cycle (the next first level and the end sample) before another wave's
+        evaluation overwrites it. */
+    void keepEvaluation() noexcept;
+
+    /** Second half of a render: the pyramid of levels from the kept first level. */
     virtual void buildTables() noexcept;
 
     /** Any thread: copies the last published table (getTableLength floats, all 0 before the
@@ -59,6 +64,10 @@ public:
     bool hasPendingTables() const noexcept              { return pending != 0; }   // audio thread
     WavePorts& getWavePorts() const noexcept            { return wavePorts; }
 
+    /** The cycle of the last evaluation on this wave's port block: the shared rendered port, so
+        only until another wave of the block is evaluated. */
+    const float* getRenderedCycle() const noexcept      { return ports->rendered.data; }
+
     // The gathered control points, for inspection on the audio thread; 0 outside the arrays.
     int getPointCount() const noexcept                  { return pointCount; }
     int getPointPosition (int entry) const noexcept     { return isEntry (entry) ? pointX[entry] : 0; }
@@ -71,7 +80,6 @@ private:
     void setFlat (float level) noexcept;
     int renderStraight (const int* x, const float* y, int sample) noexcept;
     int renderCubic (const int* x, const float* y, int sample) noexcept;
-    void buildSegmentTables() noexcept;
     void publishTable() noexcept;
 
     WavePorts& wavePorts;

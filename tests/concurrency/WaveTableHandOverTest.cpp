@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -23,7 +24,7 @@ namespace
 
         void buildTables() noexcept override
         {
-            buildFirstLevel (getWavePorts().rendered.data, getWavePorts().levels.data);
+            std::copy_n (getWavePorts().nextFirstLevel.data, kWaveTableLength, getWavePorts().levels.data);
         }
     };
 

@@ -1,6 +1,7 @@
 #include "VoiceTestSupport.h"
 
 #include "engine/voice/TonePulsemold.h"
+#include "engine/waves/Wave.h"
 
 #include <cfenv>
 #include <cmath>
@@ -116,9 +117,22 @@ INSTANTIATE_TEST_SUITE_P (Samples, OneShotEndValue, ::testing::Values (
 
 TEST_F (OneShotTest, EndValueIsTheFourthSampleFromTheEnd)
 {
-    fillConstant (ports.waves[0], passValue, -0.5f);
-    ports.waves[0].rendered.data[kRenderedLength - 1] = 1.0f;
-    EXPECT_EQ (Osc::endValueOf (ports.waves[0]), -0.5f);
+    // A straight run from a type-3 point at 8191 (level -0.5) up to one at 0 (level 1): the cycle's
+    // last sample has climbed on from the point, its fourth from the end is the point.
+    Wave wave { &root, ports.waves[0] };
+    auto& points = ports.waves[0].points;
+    points[0].x.setStep (8191);
+    points[0].y.setCell (0.25f);
+    points[0].type.setStep (3);
+    points[1].x.setStep (0);
+    points[1].y.setCell (1.0f);
+    points[1].type.setStep (3);
+
+    wave.update();   // the evaluation keeps the end sample at once
+    const float fourthFromTheEnd = wave.getRenderedCycle()[kRenderedLength - 4];
+    ASSERT_NEAR (fourthFromTheEnd, -0.5f, 1.0e-6f);
+    ASSERT_GT (wave.getRenderedCycle()[kRenderedLength - 1], 0.5f);
+    EXPECT_EQ (Osc::endValueOf (ports.waves[0]), fourthFromTheEnd);
 }
 
 //==============================================================================

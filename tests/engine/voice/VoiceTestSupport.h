@@ -1,5 +1,5 @@
 // Helpers of the voice tests: a root node with its ports and transport, and wave tables filled
-// with known content, so that an oscillator's output tells which table level and index it read.
+// with known content, so that an oscillator's output tells which table level and entry it read.
 #pragma once
 
 #include "engine/node/AudioMath.h"
@@ -13,22 +13,27 @@
 namespace tl::test
 {
 
-/** A table value that names where it was read: level x 2^20 + index within the level's segment table. */
+/** Where a value was read: the pyramid level and the interpolation entry within it (0 .. 32 x its
+    samples - 1). */
 struct TableRead
 {
     int level;
     int index;
 };
 
-/** Fills every level's segment table of a wave with its own (level, index) code. */
+/** Fills every pyramid level of a wave so that each of its interpolation entries has a value of its
+    own, which names its (level, index). */
 void fillWithReadCodes (WavePorts& wave);
 
+/** The (level, index) whose entry, in a wave filled with read codes, is this value; -1 and -1 when
+    no entry is. */
 TableRead decodeRead (float value);
 
-/** The segment tables hold one value throughout, and the rendered cycle has endSample at 32764. */
+/** The pyramid holds one value throughout (so does every entry read from it), and the wave's end
+    sample is endSample. */
 void fillConstant (WavePorts& wave, float value, float endSample);
 
-/** The index that a phase (in cycles) selects in a segment table of the given length. */
+/** The entry index that a phase (in cycles) selects in a level of tableLength entries. */
 int expectedIndex (double phase, int tableLength);
 
 /** The distance between two indexes of a circular table. */

@@ -120,9 +120,9 @@ TEST (WaveParameters, ProcessorHandsOutWavesTablesAndStore)
     EXPECT_EQ (waves.getWavePointPort (0, 0, 40), nullptr);
 
     // The table ports carry freshly rendered data from the start.
-    EXPECT_TRUE (processor.getPorts()->waves[4].rendered.varying);
+    EXPECT_TRUE (processor.getPorts()->rendered.varying);
     EXPECT_TRUE (processor.getPorts()->waves[4].levels.varying);
-    EXPECT_TRUE (processor.getPorts()->waves[4].segments.varying);
+    EXPECT_TRUE (processor.getPorts()->waves[4].nextFirstLevel.varying);
 }
 
 TEST (WaveParameters, NewStoreStartsEmptyWithItsDefaultFlags)

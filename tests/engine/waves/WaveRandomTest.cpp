@@ -28,7 +28,7 @@ namespace
     /** Evaluates the points after filling the waveform with a value no evaluation writes. */
     void evaluateAndCheck (WaveRig& rig)
     {
-        float* rendered = rig.wave->getWavePorts().rendered.data;
+        float* rendered = rig.root.getPorts()->rendered.data;
         std::fill (rendered, rendered + kRenderedLength, sentinel);
         rig.wave->collectPoints();
         rig.wave->renderSpline();

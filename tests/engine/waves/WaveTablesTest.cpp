@@ -1,12 +1,15 @@
-// The pyramid and the segment tables, recomputed independently from their definitions, and every
-// segment kernel against a plain scalar computation of the same formula.
+// The pyramid and the interpolation entries read from it, recomputed independently from their
+// definitions, and every read kernel against a plain scalar computation of the same formula.
 #include "tests/engine/waves/WaveTestSupport.h"
 
 #include "engine/node/AudioMath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <numeric>
 #include <random>
 
 namespace tl::test
@@ -107,15 +110,38 @@ TEST (WaveTables, EveryKernelGivesTheSameBitsAsThePlainFormula)
 
         const auto expected = referenceSegments (samples.data(), length);
 
+        // Every entry, in runs of up to 512 as the oscillator reads them: in order, as a slow wave
+        // reads them, and in a shuffled order.
+        std::vector<int> indexes ((size_t) (32 * length));
+        std::iota (indexes.begin(), indexes.end(), 0);
+        auto shuffled = indexes;
+        std::shuffle (shuffled.begin(), shuffled.end(), random);
+
         for (auto kernel : { SegmentKernel::Generic, SegmentKernel::Avx2, SegmentKernel::Avx512 })
         {
             if (! isSegmentKernelAvailable (kernel))
                 continue;
 
             SCOPED_TRACE (testing::Message() << "length " << length << ", kernel " << (int) kernel);
-            std::vector<float> entries ((size_t) (32 * length), 99.0f);
-            buildSegmentTable (samples.data(), length, entries.data(), kernel);
-            EXPECT_TRUE (sameBits (entries.data(), expected.data(), expected.size()));
+
+            for (const auto* order : { &indexes, &shuffled })
+            {
+                std::vector<float> entries (order->size(), 99.0f);
+                auto run = std::make_unique<SegmentRun>();
+
+                for (size_t first = 0; first < order->size(); first += SegmentRun::capacity)
+                {
+                    const int count = (int) std::min (order->size() - first, (size_t) SegmentRun::capacity);
+
+                    for (int j = 0; j < count; ++j)
+                        run->set (j, samples.data(), length, (*order)[first + (size_t) j]);
+
+                    computeSegmentEntries (*run, count, entries.data() + first, kernel);
+                }
+
+                for (size_t j = 0; j < order->size(); ++j)
+                    ASSERT_TRUE (sameBits (&entries[j], &expected[(size_t) (*order)[j]], 1)) << (*order)[j];
+            }
         }
     }
 }

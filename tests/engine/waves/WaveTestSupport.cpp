@@ -2,6 +2,7 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventId.h"
+#include "engine/node/AudioMath.h"
 
 #include <algorithm>
 
@@ -46,6 +47,14 @@ void WaveRig::render()
 
     wave->update();
     wave->update();
+
+    const auto& math = *root.getMath();
+    segmentEntries.assign ((size_t) kSegmentsLength, 0.0f);
+
+    for (int level = 0; level < kNumTableLevels; ++level)
+        for (int i = 0; i < math.levelSegmentLength[level]; ++i)
+            segmentEntries[(size_t) (math.levelSegmentOffset[level] + i)]
+                = segmentEntry (levels() + math.levelOffset[level], math.levelLength[level], i);
 }
 
 std::vector<float> WaveRig::publicTable() const

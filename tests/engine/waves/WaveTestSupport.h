@@ -3,12 +3,16 @@
 #pragma once
 
 #include "engine/processing/AudioProcessorBase.h"
+#include "engine/voice/SegmentEntries.h"
 #include "engine/waves/WaveProcessor.h"
 
 #include <vector>
 
 namespace tl::test
 {
+
+/** The interpolation entries of all pyramid levels, counted as one run: 32 for every level sample. */
+constexpr int kSegmentsLength = kLevelsLength * kSegmentSteps;
 
 /** One point as the tests write it: position 0..8191, level 0..1, type 0..3. */
 struct PointSpec
@@ -36,13 +40,20 @@ public:
     /** Both halves of a render: afterwards every table and the public table show the points. */
     void render();
 
-    const float* rendered() const noexcept  { return wave->getWavePorts().rendered.data; }
+    const float* rendered() const noexcept  { return wave->getRenderedCycle(); }
     const float* levels() const noexcept    { return wave->getWavePorts().levels.data; }
-    const float* segments() const noexcept  { return wave->getWavePorts().segments.data; }
+
+    /** The interpolation entries of every level as the oscillator computes them when it reads,
+        level L's from AudioMath::levelSegmentOffset[L]; as of the last render. */
+    const float* segments() const noexcept  { return segmentEntries.data(); }
+
     std::vector<float> publicTable() const;
 
     AudioNode root { nullptr };
     std::unique_ptr<Wave> wave;
+
+private:
+    std::vector<float> segmentEntries;
 };
 
 /** A processor with a wave processor, 24 placeholder parameters and the 1200 point parameters,

@@ -84,13 +84,13 @@ TEST_F (WaveTiming, ChangeBeforeABlockIsPublishedAfterTheNextBlock)
     EXPECT_EQ (rendered.count, 0);
     EXPECT_EQ (wavesWithPendingTables(), std::vector<int> { 3 });
     EXPECT_EQ (tableOf (3), silence);
-    EXPECT_EQ (wave (3).getWavePorts().segments.data[1000], 0.0f);
+    EXPECT_EQ (segmentEntry (wave (3).getWavePorts().levels.data, kWaveTableLength, 1000), 0.0f);
 
     processor.runBlock();   // block k + 1: tables built, public table and notice
     EXPECT_EQ (rendered.count, 1);
     EXPECT_TRUE (wavesWithPendingTables().empty());
     EXPECT_EQ (tableOf (3), flatAt (0.75f));
-    EXPECT_EQ (wave (3).getWavePorts().segments.data[1000], 0.5f);
+    EXPECT_EQ (segmentEntry (wave (3).getWavePorts().levels.data, kWaveTableLength, 1000), 0.5f);
 
     processor.runBlock();
     EXPECT_EQ (rendered.count, 1);
