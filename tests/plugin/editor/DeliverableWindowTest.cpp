@@ -1,0 +1,111 @@
+// Both deliverables open their editor inside a window of the host's, as a Linux host does: the
+// size they report, the pixels the X server shows against the same editor painted in this process,
+// and closing and opening again. Runs under Xvfb.
+#include "tests/platform/Vst2Loader.h"
+#include "tests/plugin/editor/EditorScreens.h"
+#include "tests/plugin/editor/X11ParentWindow.h"
+#include "tests/rtas/RtasHost.h"
+#include "tests/rtas/ScopedCommonFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace tl::test
+{
+namespace
+{
+
+constexpr int width = 874, height = 274;
+constexpr int openMilliseconds = 800;       // long enough for the first drains, short of the info line's first scroll
+
+/** A deliverable's window routines, whatever its plug-in format. */
+struct WindowRoutines
+{
+    std::function<std::pair<int, int>()> getSize;
+    std::function<bool (std::uintptr_t)> open;
+    std::function<void()> idle;
+    std::function<void()> close;
+};
+
+class DeliverableWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (parent.isOpen()) << "needs an X display: run under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+    }
+
+    /** Opens the window, lets the host's loop run, grabs what the server shows and closes it. */
+    juce::Image showAndGrab (const WindowRoutines& routines)
+    {
+        EXPECT_TRUE (routines.open (parent.getHandle()));
+        runMessages (openMilliseconds, [&] { routines.idle(); parent.sync(); });
+        auto shown = parent.grab();
+        routines.close();
+        return shown;
+    }
+
+    void expectShowsTheEditor (const WindowRoutines& routines)
+    {
+        EXPECT_EQ (routines.getSize(), std::make_pair (width, height));
+
+        const auto shown = showAndGrab (routines);
+        const auto painted = paintProductEditor (openMilliseconds);
+        const auto difference = compareScreens (shown, painted, 24);
+
+        EXPECT_LT (difference.meanDifference, 2.0);
+        EXPECT_LT (difference.fractionDifferent, 0.01);
+
+        // A second opening after the first closed shows the window again.
+        EXPECT_LT (compareScreens (showAndGrab (routines), painted, 24).fractionDifferent, 0.01);
+    }
+
+    X11ParentWindow parent { width, height };
+};
+
+//==============================================================================
+TEST_F (DeliverableWindowTest, TheVstPlugInShowsItsEditorInTheHostsWindow)
+{
+    Vst2Plugin plugin { TL_VST_PLUGIN_FILE };
+    ASSERT_TRUE (plugin.isLoaded()) << plugin.getError();
+    EXPECT_NE (plugin.getEffect().flags & Vst2::effFlagsHasEditor, 0);
+
+    expectShowsTheEditor ({ [&] { return plugin.getEditorSize(); },
+                            [&] (std::uintptr_t w) { return plugin.openEditor (w); },
+                            [&] { plugin.idleEditor(); },
+                            [&] { plugin.closeEditor(); } });
+}
+
+TEST_F (DeliverableWindowTest, TheRtasPlugInShowsItsViewInTheHostsWindow)
+{
+    ScopedCommonFiles commonFiles;
+    RtasLibrary library { TL_RTAS_PLUGIN_FILE };
+    ASSERT_TRUE (library.isLoaded()) << library.getError();
+    RtasInstance plugIn (library);
+
+    expectShowsTheEditor ({ [&] { return plugIn.getViewSize(); },
+                            [&] (std::uintptr_t w) { return plugIn.openView (w) == TL_RTAS_OK; },
+                            [&] { plugIn.idleView(); },
+                            [&] { plugIn.closeView(); } });
+}
+
+TEST_F (DeliverableWindowTest, TheRtasViewRefusesNoWindowAndIsDeletedWithItsInstance)
+{
+    ScopedCommonFiles commonFiles;
+    RtasLibrary library { TL_RTAS_PLUGIN_FILE };
+    ASSERT_TRUE (library.isLoaded()) << library.getError();
+
+    {
+        RtasInstance plugIn (library);
+        EXPECT_EQ (plugIn.openView (0), TL_RTAS_ERROR_NO_VIEW);
+        plugIn.idleView();                                  // harmless without a view
+        plugIn.closeView();
+
+        ASSERT_EQ (plugIn.openView (parent.getHandle()), TL_RTAS_OK);
+        runMessages (200, [&] { plugIn.idleView(); });
+    }   // deleted with its view open
+
+    EXPECT_EQ (library.getRoutines().getViewSize (nullptr, nullptr, nullptr), TL_RTAS_ERROR_BAD_ARGUMENT);
+}
+
+} // namespace
+} // namespace tl::test

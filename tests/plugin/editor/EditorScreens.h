@@ -1,0 +1,28 @@
+// The product's editor painted in this process, to compare with what a deliverable shows in a
+// real window, and the measure of how far two screens differ.
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <functional>
+
+namespace tl::test
+{
+
+/** Dispatches this process's JUCE messages (timers, repaints) for a while, calling `tick` (if
+    given) about every 20 ms. */
+void runMessages (int milliseconds, const std::function<void()>& tick = {});
+
+/** An editor of the product processor on its factory state, built here (no display needed), its
+    timers run for the given time as an open window's would, then painted. */
+juce::Image paintProductEditor (int milliseconds);
+
+struct ScreenDifference
+{
+    double meanDifference;      // per colour channel, 0..255
+    double fractionDifferent;   // of the pixels with a channel off by more than the threshold
+};
+
+ScreenDifference compareScreens (const juce::Image& a, const juce::Image& b, int threshold);
+
+} // namespace tl::test
