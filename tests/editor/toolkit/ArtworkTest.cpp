@@ -1,0 +1,154 @@
+// The embedded pictures and fonts: every picture decodes to the size and frame layout the
+// controls rely on, and both fonts load as typefaces.
+#include "ArtworkSizes.h"
+#include "BinaryData.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+
+struct ExpectedPicture
+{
+    int frameWidth;
+    int frameHeight;
+    int frames;
+    bool sideBySide;
+};
+
+// The sizes the editor's controls are laid out with.
+const std::map<juce::String, ExpectedPicture>& expectedPictures()
+{
+    static const std::map<juce::String, ExpectedPicture> table = [] {
+        std::map<juce::String, ExpectedPicture> t {
+            { "background", { 874, 274, 1, false } },   { "about", { 874, 274, 1, false } },
+            { "logo_hover", { 56, 32, 1, false } },     { "menu_wide", { 84, 15, 4, false } },
+            { "menu_narrow", { 35, 15, 4, false } },    { "menu_used_wave", { 64, 15, 2, false } },
+            { "tick", { 10, 10, 1, false } },           { "ok_button", { 73, 20, 2, false } },
+            { "knob", { 36, 36, 121, false } },         { "knob_disabled", { 36, 36, 121, false } },
+            { "zoom_button", { 18, 18, 3, false } },    { "wave_selector", { 18, 164, 10, true } },
+            { "show_used_wave", { 18, 15, 3, false } }, { "point_type1", { 17, 17, 1, false } },
+            { "point_type2", { 17, 17, 1, false } },    { "point_type3", { 17, 17, 1, false } },
+            { "point_drag", { 17, 18, 1, false } },     { "point_hover", { 17, 18, 1, false } },
+        };
+        for (const auto* name : { "toggle_snap", "toggle_scope_input", "toggle_scope_output",
+                                  "toggle_scope_left", "toggle_scope_right", "toggle_scope_freeze" })
+            t[juce::String ("tool_") + name] = { 18, 18, 4, false };
+        for (const auto* name : { "toggle_triplet_grid", "invert_levels", "mirror_positions",
+                                  "scale_down", "scale_up", "shift_left", "shift_right",
+                                  "flat_bottom_shape", "clear_shape", "flat_top_shape", "sine_shape",
+                                  "saw_shape", "square_shape", "pulse_shape", "triangle_shape",
+                                  "random_shape", "undo", "redo", "take_snapshot", "recall_snapshot" })
+            t[juce::String ("tool_") + name] = { 18, 18, 3, false };
+        return t;
+    }();
+    return table;
+}
+
+juce::Image decodePicture (const char* name)
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource ((juce::String (name) + "_png").toRawUTF8(), size);
+    if (data == nullptr)
+        return {};
+    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
+}
+
+juce::Image frameOf (const juce::Image& strip, const tl::artwork::PictureSize& size, int frame)
+{
+    const int frameWidth = size.sideBySide ? size.width / size.frames : size.width;
+    const int frameHeight = size.sideBySide ? size.height : size.height / size.frames;
+    const auto area = size.sideBySide ? juce::Rectangle<int> (frame * frameWidth, 0, frameWidth, frameHeight)
+                                      : juce::Rectangle<int> (0, frame * frameHeight, frameWidth, frameHeight);
+    return strip.getClippedImage (area);
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST (Artwork, theSizeListHoldsEveryPictureWithTheFramesTheControlsExpect)
+{
+    const auto& expected = expectedPictures();
+    ASSERT_EQ (std::size (tl::artwork::allPictures), expected.size());
+
+    for (const auto& size : tl::artwork::allPictures)
+    {
+        SCOPED_TRACE (size.name);
+        const auto found = expected.find (size.name);
+        ASSERT_NE (found, expected.end());
+        const auto& e = found->second;
+        EXPECT_EQ (size.frames, e.frames);
+        EXPECT_EQ (size.sideBySide, e.sideBySide);
+        EXPECT_EQ (size.width, e.sideBySide ? e.frames * e.frameWidth : e.frameWidth);
+        EXPECT_EQ (size.height, e.sideBySide ? e.frameHeight : e.frames * e.frameHeight);
+    }
+}
+
+TEST (Artwork, everyEmbeddedPictureDecodesToItsListedSizeWithDistinctFrames)
+{
+    for (const auto& size : tl::artwork::allPictures)
+    {
+        SCOPED_TRACE (size.name);
+        const auto image = decodePicture (size.name);
+        ASSERT_TRUE (image.isValid());
+        EXPECT_EQ (image.getWidth(), size.width);
+        EXPECT_EQ (image.getHeight(), size.height);
+
+        // Each frame of a strip shows a different state: no two frames may be the same picture.
+        for (int a = 0; a < size.frames; ++a)
+            for (int b = a + 1; b < size.frames; ++b)
+                EXPECT_FALSE (samePixels (frameOf (image, size, a), frameOf (image, size, b)))
+                    << "frames " << a << " and " << b;
+    }
+}
+
+TEST (Artwork, everyEmbeddedPngIsInTheSizeList)
+{
+    for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+    {
+        const juce::String resource (BinaryData::namedResourceList[i]);
+        if (! resource.endsWith ("_png"))
+            continue;
+        const auto name = resource.dropLastCharacters (4);
+        EXPECT_TRUE (std::any_of (std::begin (tl::artwork::allPictures), std::end (tl::artwork::allPictures),
+                                  [&] (const auto& size) { return name == size.name; }))
+            << resource;
+    }
+}
+
+TEST (Artwork, bothEmbeddedFontsLoadAsDejaVuSansTypefaces)
+{
+    const struct
+    {
+        const char* data;
+        int size;
+        bool bold;
+    } fonts[] { { BinaryData::DejaVuSans_ttf, BinaryData::DejaVuSans_ttfSize, false },
+                { BinaryData::DejaVuSansBold_ttf, BinaryData::DejaVuSansBold_ttfSize, true } };
+
+    for (const auto& font : fonts)
+    {
+        const auto typeface = juce::Typeface::createSystemTypefaceFor (font.data, (size_t) font.size);
+        ASSERT_NE (typeface, nullptr);
+        EXPECT_EQ (typeface->getName(), "DejaVu Sans");
+        EXPECT_EQ (typeface->getStyle().containsIgnoreCase ("bold"), font.bold);
+
+        // Real metrics, not the fallback's (ascent equal to the height and no descent).
+        const juce::Font sized = juce::Font (typeface).withHeight (12.0f);
+        EXPECT_GT (sized.getDescent(), 1.0f);
+        EXPECT_LT (sized.getAscent(), 12.0f);
+        EXPECT_GT (sized.getStringWidthFloat ("Wave"), 15.0f);
+    }
+}
