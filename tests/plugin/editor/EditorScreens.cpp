@@ -2,17 +2,10 @@
 
 #include "plugin/ProcessorWithEditor.h"
 #include "tests/support/FakeMidiInputDevices.h"
-
-#include <juce_events/juce_events.h>
+#include "tools/snapshot/MessagePump.h"
 
 #include <cstdlib>
 #include <thread>
-
-namespace juce
-{
-    // JUCE's own step of its Linux message loop (juce_linux_Messaging.cpp).
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
 
 namespace tl::test
 {
@@ -23,7 +16,7 @@ void runMessages (int milliseconds, const std::function<void()>& tick)
 
     while (juce::Time::getMillisecondCounter() < end)
     {
-        while (juce::dispatchNextMessageOnSystemQueue (true)) {}
+        snapshot::dispatchPendingMessages();
 
         if (tick)
             tick();
