@@ -1,0 +1,158 @@
+// Base of the plug-in's editor window: the link to the engine's events, the registry of the
+// parameter controls, the drain of the parameter queue, the parameter writes and the furniture.
+#pragma once
+
+#include "editor/toolkit/AudioControl.h"
+#include "editor/toolkit/ControlEditor.h"
+#include "editor/toolkit/EmbeddedTypefaces.h"
+#include "editor/toolkit/ParameterWriter.h"
+#include "engine/ports/Port.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tl
+{
+
+class AudioProcessorBase;
+class EditorChannel;
+class ImagePanel;
+class InfoLabel;
+class Layout;
+class MessageBoxW;
+class ScrollableText;
+
+// Made by the factories below; the controls library defines them (editor/controls).
+class KnobUnit;
+class ParamDisplay;
+class ButtonWithParameterControl;
+class ButtonControl;
+
+/*  Message thread only, except that the engine fills the parameter queue from any thread.
+
+    Lifetime: the constructor attaches to the processor (its event link and its parameter queue,
+    which it fills with every parameter's current state); detachFromProcessor() undoes both and is
+    the first thing the destructor does, before any child goes. A concrete editor whose own
+    destructor could meet engine traffic calls it first itself.
+*/
+class AudioEditorBase : public juce::AudioProcessorEditor,
+                        public ControlEditor,
+                        private juce::Timer
+{
+public:
+    explicit AudioEditorBase (AudioProcessorBase& processor);
+    ~AudioEditorBase() override;
+
+    /** The concrete editor's last constructor step: adds the message box on top, starts the
+        50 ms drain and shows the about text on the info line. */
+    void finishConstruction();
+
+    /** Stops listening to the engine: no further parameter change or event reaches this editor. */
+    void detachFromProcessor();
+
+    //==============================================================================
+    // Registry. A control may be registered under several indexes, at most once under each.
+    void registerControl (int parameterIndex, AudioControl* control);
+    void registerControl (AudioControl* control);
+
+    /** Enables or disables, in registration order, every control of the index. */
+    void setControlsEnabled (int parameterIndex, bool enabled);
+
+    /** The controls registered under an index, in registration order (empty when none). */
+    const std::vector<AudioControl*>& getControls (int parameterIndex) const;
+
+    //==============================================================================
+    // The drain's calls to the editor itself, after the index's controls. Nothing by default.
+    virtual void parameterStepChanged (int parameterIndex, int step);
+    virtual void parameterValueChanged (int parameterIndex, float value);
+
+    //==============================================================================
+    // Parameter writes from the controls: begin, any number of sets, end. They write the
+    // processor and tell the host, in that order, through the current writer.
+    virtual void setParameterNotifyingHost (int parameterIndex, float value);
+    virtual void beginParameterChangeGesture (int parameterIndex);
+    virtual void endParameterChangeGesture (int parameterIndex);
+
+    /** Tests: the writes go to `writer` instead of the processor; null restores the processor. */
+    void setParameterWriter (ParameterWriter* writer) noexcept;
+
+    //==============================================================================
+    // Children and scrolling texts.
+    void addChildBelowHeader (juce::Component* c);
+    void addAndMakeVisibleBelowHeader (juce::Component* c);
+
+    /** Every scrolling text registers itself; each is stepped after every drain. */
+    void addScrollableText (ScrollableText* text);
+
+    //==============================================================================
+    // Factories: create, place on the background panel and register the standard controls.
+    // addMenuControl is the toolkit's; the other four are defined with their controls.
+    juce::ComboBox* addMenuControl (const ScalarPort& port, int x, int y, const void* imageData,
+                                    int imageSize, int frames, const juce::String& helpText);
+    KnobUnit* addKnobUnit (const ScalarPort& port, const juce::String& caption,
+                           const juce::String& helpText, float defaultValue);
+    ParamDisplay* addParamDisplay (const ScalarPort& port, const juce::String& helpText, float defaultValue);
+    ButtonWithParameterControl* addButtonWithParameterControl (int parameterIndex, float defaultValue,
+                                                               const juce::String& helpText);
+    ButtonControl* addButtonControl (int x, int y, const void* imageData, int imageSize, int clickId,
+                                     int shiftClickId, const juce::String& helpText, int frames,
+                                     bool clickingTogglesState, int offStateId, int onStateId);
+
+    //==============================================================================
+    /** The 50 ms tick: drains the parameter queue into the controls, then steps the scrolling
+        texts. Public so that tests drive it without a message loop. */
+    void timerCallback() override;
+
+    /** The base acts on no event; the concrete editor subscribes and handles its own. */
+    void handleEvent (const Event&) override;
+
+    /** Draws nothing: the background panel covers the whole editor. */
+    void paint (juce::Graphics&) override;
+
+    AudioProcessorBase& getProcessorBase() const noexcept   { return *processorBase; }
+    ImagePanel* getBackground() const noexcept              { return background; }
+    InfoLabel* getInfoLabel() const noexcept                { return infoLabel; }
+    Layout* getLayout() const noexcept                      { return layout.get(); }
+    MessageBoxW* getMessageBox() const noexcept             { return messageBox; }
+
+private:
+    /** Writes the processor through JUCE's index-based calls, which reach the host wrapper. */
+    class ProcessorWriter : public ParameterWriter
+    {
+    public:
+        explicit ProcessorWriter (juce::AudioProcessor& p) : processor (p) {}
+        void beginGesture (int parameterIndex) override;
+        void setValue (int parameterIndex, float value) override;
+        void endGesture (int parameterIndex) override;
+
+    private:
+        juce::AudioProcessor& processor;
+    };
+
+    void drainParameterQueue();
+
+    /** The factories' last steps: visible, on top of the background's children, at (x, y). */
+    void placeOnBackground (juce::Component* c, int x, int y);
+
+    AudioProcessorBase* processorBase;
+    EditorChannel& channel;
+    ProcessorWriter processorWriter;
+    ParameterWriter* writer;
+    bool attached = false;
+
+    std::map<int, std::vector<AudioControl*>> controlsByParameter;   // controls not owned
+    std::vector<ScrollableText*> scrollingTexts;                     // not owned
+
+    ScopedEmbeddedTypefaces typefaces;      // before any text is measured, gone after the last
+    std::unique_ptr<Layout> layout;         // outlives every menu: children go first
+    ImagePanel* background = nullptr;       // child of the editor, carries every control
+    InfoLabel* infoLabel = nullptr;         // child of the background panel
+    MessageBoxW* messageBox = nullptr;      // hidden child of the editor until a message comes
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioEditorBase)
+};
+
+} // namespace tl

@@ -1,0 +1,163 @@
+#include "tests/editor/support/EditorTestSupport.h"
+
+#include <ostream>
+
+namespace juce
+{
+    // JUCE's own step of its message loop (the loop functions need modal loops, which the
+    // product builds without).
+    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+}
+
+namespace tl::test
+{
+
+std::ostream& operator<< (std::ostream& out, const Write& write)
+{
+    static const char* const names[] = { "begin", "set", "end" };
+    out << names[write.kind] << " " << write.index;
+
+    if (write.kind == Write::Set)
+        out << " = " << write.value;
+
+    return out;
+}
+
+//==============================================================================
+TestEditor::TestEditor (AudioProcessorBase& processor, bool finish)
+    : AudioEditorBase (processor)
+{
+    if (finish)
+        finishConstruction();
+}
+
+TestEditor::~TestEditor() = default;
+
+void TestEditor::parameterStepChanged (int index, int step)
+{
+    deliveries.push_back ({ index, true, step, 0.0f });
+
+    if (callOrder != nullptr)
+        callOrder->push_back (-1);
+}
+
+void TestEditor::parameterValueChanged (int index, float value)
+{
+    deliveries.push_back ({ index, false, 0, value });
+
+    if (callOrder != nullptr)
+        callOrder->push_back (-1);
+}
+
+RecordingControl::RecordingControl (AudioEditorBase& editor, int parameterIndex, int controlId, std::vector<int>* sharedOrder)
+    : AudioControl (editor, parameterIndex, {}),
+      id (controlId),
+      order (sharedOrder)
+{
+}
+
+void RecordingControl::parameterStepChanged (int index, int step)
+{
+    deliveries.push_back ({ index, true, step, 0.0f });
+
+    if (order != nullptr)
+        order->push_back (id);
+}
+
+void RecordingControl::parameterValueChanged (int index, float value)
+{
+    deliveries.push_back ({ index, false, 0, value });
+
+    if (order != nullptr)
+        order->push_back (id);
+}
+
+//==============================================================================
+EditorFixture::EditorFixture (bool finish, bool recordWrites)
+    : editor (std::make_unique<TestEditor> (processor, finish))
+{
+    if (recordWrites)
+        editor->setParameterWriter (&writer);
+}
+
+EditorFixture::~EditorFixture()
+{
+    editor.reset();
+}
+
+void EditorFixture::deliverEvents()
+{
+    editor->getDispatcher()->deliverQueued();
+}
+
+void EditorFixture::tick (int times)
+{
+    for (int i = 0; i < times; ++i)
+    {
+        deliverEvents();
+        editor->timerCallback();
+    }
+}
+
+//==============================================================================
+juce::Image paintToImage (juce::Component& component, juce::Colour background)
+{
+    juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);
+    juce::Graphics g (image);
+    g.fillAll (background);
+    component.paintEntireComponent (g, false);
+    return image;
+}
+
+juce::File savePicture (const juce::Image& image, const juce::String& name)
+{
+    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile ("test-pictures");
+    folder.createDirectory();
+
+    auto file = folder.getChildFile (name + ".png");
+    file.deleteFile();
+
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat png;
+
+    if (out.openedOk())
+        png.writeImageToStream (image, out);
+
+    return file;
+}
+
+bool coloursNear (juce::Colour a, juce::Colour b, int tolerance)
+{
+    return std::abs ((int) a.getAlpha() - (int) b.getAlpha()) <= tolerance
+        && std::abs ((int) a.getRed() - (int) b.getRed()) <= tolerance
+        && std::abs ((int) a.getGreen() - (int) b.getGreen()) <= tolerance
+        && std::abs ((int) a.getBlue() - (int) b.getBlue()) <= tolerance;
+}
+
+juce::Colour over (juce::Colour top, juce::Colour ground)
+{
+    return ground.overlaidWith (top);
+}
+
+juce::MouseEvent mouseAt (juce::Component& component, float x, float y, juce::ModifierKeys modifiers, int clicks)
+{
+    const juce::Point<float> position (x, y);
+    const auto now = juce::Time::getCurrentTime();
+
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now,
+                             clicks, false);
+}
+
+void pumpMessages (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+    while (juce::Time::getMillisecondCounter() < end)
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+}
+
+} // namespace tl::test

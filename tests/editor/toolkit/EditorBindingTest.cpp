@@ -1,0 +1,314 @@
+// The editor binding: the parameter queue and its drain into the registered controls, the
+// registry, the three writes, the hover texts and the link to the engine's events.
+#include "editor/toolkit/ImagePanel.h"
+#include "editor/toolkit/InfoLabel.h"
+#include "engine/constants/ProductConstants.h"
+#include "engine/events/EventId.h"
+#include "tests/editor/support/EditorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tl::test
+{
+
+namespace
+{
+    constexpr int steps18 = 0, steps10 = 1, level = 2;
+
+    /** Records the String events that reach the editor's responders. */
+    class StringLog : public EventResponder
+    {
+    public:
+        explicit StringLog (EventDispatcher* d) : EventResponder (d)
+        {
+            for (int id : { EventId::StatusText, EventId::HoverText, EventId::HoverEnd })
+                subscribe (EventType::String, id);
+        }
+
+        void handleEvent (const Event& e) override
+        {
+            events.emplace_back (e.id, static_cast<const StringEvent&> (e).text);
+        }
+
+        std::vector<std::pair<int, juce::String>> events;
+    };
+
+    struct BindingTest : public ::testing::Test
+    {
+        BindingTest()
+        {
+            fixture.tick();   // the parameters pushed when the editor opened
+            fixture.editor->deliveries.clear();
+        }
+
+        EditorFixture fixture;
+        TestEditor& editor = *fixture.editor;
+        EditorChannel& channel = fixture.processor.getEditorChannel();
+    };
+}
+
+TEST (EditorBindingOpenTest, OpeningQueuesEveryParameterAndTheFirstTickDeliversThem)
+{
+    TestProcessor processor;
+    processor.setParameterValue (steps10, 0.3f, true);   // step 3 before any editor exists
+    TestEditor editor (processor);
+    editor.timerCallback();
+
+    std::vector<Delivery> expected;
+    for (int i = 0; i < processor.getNumParameters(); ++i)
+    {
+        auto* port = processor.getParameterPort (i);
+        if (port->steps > 0)
+            expected.push_back ({ i, true, port->getStep(), 0.0f });
+        else
+            expected.push_back ({ i, false, 0, port->value.load() });
+    }
+
+    EXPECT_EQ (editor.deliveries, expected);
+    EXPECT_EQ (editor.deliveries[steps10].step, 3);
+}
+
+TEST_F (BindingTest, TheQueueHoldsItsCapacityAndDropsTheNewestItem)
+{
+    const int capacity = EditorChannel::parameterRingSize;
+    ASSERT_EQ (capacity, 2224);
+
+    for (int i = 0; i < capacity; ++i)
+        channel.pushParameterValue (level, (float) i / (float) capacity);
+
+    channel.pushParameterValue (level, 1.0f);   // full: dropped
+    fixture.tick();
+
+    ASSERT_EQ ((int) editor.deliveries.size(), capacity);
+    EXPECT_FLOAT_EQ (editor.deliveries.back().value, (float) (capacity - 1) / (float) capacity);
+
+    editor.deliveries.clear();
+    channel.pushParameterStep (steps18, 5);
+    fixture.tick();
+    EXPECT_EQ (editor.deliveries, (std::vector<Delivery> { { steps18, true, 5, 0.0f } }));
+}
+
+TEST_F (BindingTest, TheDrainCallsTheControlsInRegistrationOrderThenTheEditor)
+{
+    std::vector<int> order;
+    editor.callOrder = &order;
+    auto* a = new RecordingControl (editor, steps10, 1, &order);
+    auto* b = new RecordingControl (editor, steps10, 2, &order);
+    auto* c = new RecordingControl (editor, level, 3, &order);
+    for (auto* control : { a, b, c })
+        editor.getBackground()->addAndMakeVisible (control);
+
+    editor.registerControl (b);
+    editor.registerControl (a);
+    editor.registerControl (c);
+    editor.registerControl (b);              // once only
+
+    struct Case { bool stepped; int index; int step; float value; std::vector<int> order; };
+    const Case cases[] = {
+        { true,  steps10, 7, 0.0f,  { 2, 1, -1 } },
+        { false, level,   0, 0.25f, { 3, -1 } },
+        { true,  steps18, 4, 0.0f,  { -1 } },   // no control: only the editor
+    };
+
+    for (const auto& k : cases)
+    {
+        order.clear();
+        if (k.stepped)
+            channel.pushParameterStep (k.index, k.step);
+        else
+            channel.pushParameterValue (k.index, k.value);
+
+        fixture.tick();
+        EXPECT_EQ (order, k.order) << "index " << k.index;
+    }
+
+    EXPECT_EQ (a->deliveries, (std::vector<Delivery> { { steps10, true, 7, 0.0f } }));
+    EXPECT_EQ (c->deliveries, (std::vector<Delivery> { { level, false, 0, 0.25f } }));
+    EXPECT_EQ (editor.getControls (steps10), (std::vector<AudioControl*> { b, a }));
+}
+
+TEST_F (BindingTest, ChangesOfOneParameterArriveInTheOrderPushed)
+{
+    auto* control = new RecordingControl (editor, level, 1);
+    editor.getBackground()->addAndMakeVisible (control);
+    editor.registerControl (control);
+
+    channel.pushParameterValue (level, 0.1f);
+    channel.pushParameterValue (level, 0.9f);
+    fixture.tick();
+
+    EXPECT_EQ (control->deliveries, (std::vector<Delivery> { { level, false, 0, 0.1f }, { level, false, 0, 0.9f } }));
+}
+
+TEST_F (BindingTest, AControlUnderSeveralIndexesIsToldWhichOneChanged)
+{
+    auto* control = new RecordingControl (editor, steps18, 1);
+    editor.getBackground()->addAndMakeVisible (control);
+    editor.registerControl (control);
+    editor.registerControl (level, control);
+
+    channel.pushParameterValue (level, 0.5f);
+    channel.pushParameterStep (steps18, 17);
+    fixture.tick();
+
+    EXPECT_EQ (control->deliveries, (std::vector<Delivery> { { level, false, 0, 0.5f }, { steps18, true, 17, 0.0f } }));
+}
+
+TEST_F (BindingTest, EnablingByIndexReachesEveryControlOfItAndNothingElse)
+{
+    struct CountingControl : public AudioControl
+    {
+        using AudioControl::AudioControl;
+        void enablementChanged() override { ++changes; }
+        int changes = 0;
+    };
+
+    auto* a = new CountingControl (editor, steps10, {});
+    auto* b = new CountingControl (editor, steps10, {});
+    auto* other = new CountingControl (editor, level, {});
+    for (auto* control : { a, b, other })
+    {
+        editor.getBackground()->addAndMakeVisible (control);
+        editor.registerControl (control);
+    }
+
+    editor.setControlsEnabled (steps18, false);   // no controls: nothing
+    editor.setControlsEnabled (steps10, false);
+    editor.setControlsEnabled (steps10, false);   // already disabled: no second notice
+
+    EXPECT_FALSE (a->isEnabled());
+    EXPECT_FALSE (b->isEnabled());
+    EXPECT_TRUE (other->isEnabled());
+    EXPECT_EQ (a->changes, 1);
+    EXPECT_EQ (other->changes, 0);
+
+    editor.setControlsEnabled (steps10, true);
+    EXPECT_TRUE (a->isEnabled());
+    EXPECT_EQ (b->changes, 2);
+}
+
+TEST_F (BindingTest, AControlsWritesReachTheWriterWithItsOwnOrAGivenIndex)
+{
+    auto* control = new AudioControl (editor, level, {});
+    editor.getBackground()->addAndMakeVisible (control);
+
+    control->beginGesture();
+    control->sendValue (0.25f);
+    control->sendValue (steps18, 0.5f);
+    control->endGesture();
+    control->beginGesture (steps10);
+    control->endGesture (steps10);
+
+    EXPECT_EQ (fixture.writer.writes, (std::vector<Write> {
+        { Write::Begin, level }, { Write::Set, level, 0.25f }, { Write::Set, steps18, 0.5f },
+        { Write::End, level }, { Write::Begin, steps10 }, { Write::End, steps10 } }));
+}
+
+TEST_F (BindingTest, HoverTextsArePostedOnlyForANonEmptyHelpText)
+{
+    StringLog log (editor.getDispatcher());
+    Control helped (editor, "Turns it up.");
+    Control silent (editor, {});
+
+    helped.mouseEnter (mouseAt (helped, 1, 1));
+    helped.mouseExit (mouseAt (helped, 1, 1));
+    silent.mouseEnter (mouseAt (silent, 1, 1));
+    silent.mouseExit (mouseAt (silent, 1, 1));
+    fixture.deliverEvents();
+
+    const std::vector<std::pair<int, juce::String>> expected {
+        { EventId::HoverText, "Turns it up." }, { EventId::HoverEnd, {} } };
+    EXPECT_EQ (log.events, expected);
+}
+
+TEST_F (BindingTest, EventsCrossBothWaysWhileTheEditorIsOpen)
+{
+    StringLog editorSide (editor.getDispatcher());
+    StringLog engineSide (fixture.processor.getDispatcher());
+
+    fixture.processor.postStatus ("from the engine");
+    editor.postString (EventId::StatusText, "from the editor");
+    fixture.deliverEvents();
+
+    const std::vector<std::pair<int, juce::String>> both {
+        { EventId::StatusText, "from the engine" }, { EventId::StatusText, "from the editor" } };
+    EXPECT_EQ (editorSide.events, both);
+    EXPECT_EQ (engineSide.events, both);
+}
+
+TEST (EditorBindingHostTest, TheHostSeesBeginAutomateEndInThatOrderAndTheValueComesBack)
+{
+    struct HostLog : public juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+        {
+            writes.push_back ({ Write::Set, index, value });
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+        {
+            writes.push_back ({ Write::Begin, index });
+        }
+        void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
+        {
+            writes.push_back ({ Write::End, index });
+        }
+
+        std::vector<Write> writes;
+    };
+
+    EditorFixture fixture (true, false);   // the real writes
+    HostLog host;
+    fixture.processor.addListener (&host);
+    fixture.tick();
+
+    auto* control = new RecordingControl (*fixture.editor, level, 1);
+    fixture.editor->getBackground()->addAndMakeVisible (control);
+    fixture.editor->registerControl (control);
+
+    control->beginGesture();
+    control->sendValue (0.25f);
+    control->sendValue (0.5f);
+    control->endGesture();
+    control->sendValue (fixture.processor.getNumParameters(), 0.5f);   // no such parameter: ignored
+
+    EXPECT_EQ (host.writes, (std::vector<Write> {
+        { Write::Begin, level }, { Write::Set, level, 0.25f }, { Write::Set, level, 0.5f }, { Write::End, level } }));
+    EXPECT_TRUE (control->deliveries.empty()) << "a control shows a value only when it comes back";
+
+    fixture.tick();
+    EXPECT_EQ (control->deliveries, (std::vector<Delivery> { { level, false, 0, 0.25f }, { level, false, 0, 0.5f } }));
+    fixture.processor.removeListener (&host);
+}
+
+TEST (EditorBindingCloseTest, AClosedEditorHearsNothingMoreAndTheEngineCarriesOn)
+{
+    TestProcessor processor;
+    auto editor = std::make_unique<TestEditor> (processor);
+    ASSERT_TRUE (processor.getEditorChannel().isOpen());
+
+    editor->detachFromProcessor();
+    EXPECT_FALSE (processor.getEditorChannel().isOpen());
+
+    processor.setParameterValue (level, 0.75f, true);
+    processor.postStatus ("after closing");
+    editor->timerCallback();
+    editor->getDispatcher()->deliverQueued();
+    EXPECT_TRUE (editor->deliveries.empty());
+    EXPECT_NE (editor->getInfoLabel()->getText(), "after closing");
+
+    editor.reset();
+    processor.postStatus ("after the editor is gone");   // reaches no freed memory
+    processor.setParameterValue (level, 0.5f, true);
+}
+
+TEST (EditorBindingCloseTest, FinishingConstructionShowsTheAboutTextOverTheBlankLine)
+{
+    EditorFixture fixture;
+    fixture.tick();
+
+    EXPECT_EQ (fixture.editor->getInfoLabel()->getText(), aboutText);
+    EXPECT_EQ (fixture.editor->getInfoLabel()->getSavedText(), " ");
+}
+
+} // namespace tl::test
