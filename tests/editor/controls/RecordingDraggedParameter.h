@@ -8,35 +8,35 @@
 namespace tl::test
 {
 
-struct Write
+struct DragWrite
 {
     enum Kind { Begin, Value, End };
 
     Kind kind;
     float value = 0.0f;
 
-    bool operator== (const Write& other) const { return kind == other.kind && value == other.value; }
+    bool operator== (const DragWrite& other) const { return kind == other.kind && value == other.value; }
 };
 
 class RecordingDraggedParameter final : public DraggedParameter
 {
 public:
-    void beginParameterGesture() override { writes.push_back ({ Write::Begin }); }
-    void writeParameter (float value) override { writes.push_back ({ Write::Value, value }); }
-    void endParameterGesture() override { writes.push_back ({ Write::End }); }
+    void beginParameterGesture() override { writes.push_back ({ DragWrite::Begin }); }
+    void writeParameter (float value) override { writes.push_back ({ DragWrite::Value, value }); }
+    void endParameterGesture() override { writes.push_back ({ DragWrite::End }); }
 
     std::vector<float> values() const
     {
         std::vector<float> sent;
 
         for (const auto& w : writes)
-            if (w.kind == Write::Value)
+            if (w.kind == DragWrite::Value)
                 sent.push_back (w.value);
 
         return sent;
     }
 
-    std::vector<Write> writes;
+    std::vector<DragWrite> writes;
 };
 
 } // namespace tl::test

@@ -18,7 +18,7 @@ using test::leftButton;
 using test::middleButton;
 using test::mouseEvent;
 using test::rightButton;
-using test::Write;
+using test::DragWrite;
 
 const auto shift = juce::ModifierKeys (juce::ModifierKeys::shiftModifier);
 const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
@@ -99,8 +99,8 @@ TEST_F (Dragging, DragStepsFollowTheVerticalMovement)
         }
 
         d.release();
-        EXPECT_EQ (parameter.writes.front().kind, Write::Begin);
-        EXPECT_EQ (parameter.writes.back().kind, Write::End);
+        EXPECT_EQ (parameter.writes.front().kind, DragWrite::Begin);
+        EXPECT_EQ (parameter.writes.back().kind, DragWrite::End);
         EXPECT_FALSE (cursor.isHiddenAnywhere());
     }
 }
@@ -147,7 +147,7 @@ TEST_F (Dragging, MiddleButtonOpensAndClosesAGestureWithoutAValue)
 
     dragger.release();
 
-    const std::vector<Write> expected { { Write::Begin }, { Write::End } };
+    const std::vector<DragWrite> expected { { DragWrite::Begin }, { DragWrite::End } };
     EXPECT_EQ (parameter.writes, expected);
     EXPECT_FALSE (cursor.isHiddenAnywhere());
 }
@@ -162,7 +162,7 @@ TEST_F (Dragging, CtrlClickSendsTheDefaultAsItIs)
         d.press (mouseEvent (knob, press, leftButton.withFlags (juce::ModifierKeys::ctrlModifier)));
         d.release();
 
-        const std::vector<Write> expected { { Write::Begin }, { Write::Value, defaultValue }, { Write::End } };
+        const std::vector<DragWrite> expected { { DragWrite::Begin }, { DragWrite::Value, defaultValue }, { DragWrite::End } };
         EXPECT_EQ (p.writes, expected) << defaultValue;
     }
 }
@@ -197,7 +197,7 @@ TEST_F (Dragging, WheelStepsWithoutAGesture)
         dragger.turnWheel (mouseEvent (knob, press, c.mods), test::wheelTurn (c.deltaY, c.reversed));
 
         ASSERT_EQ (parameter.writes.size(), 1u);
-        EXPECT_EQ (parameter.writes[0].kind, Write::Value);
+        EXPECT_EQ (parameter.writes[0].kind, DragWrite::Value);
         EXPECT_FLOAT_EQ (parameter.writes[0].value, c.expected);
     }
 
@@ -228,8 +228,8 @@ TEST_F (Dragging, DyingMidDragEndsTheGestureAndShowsThePointer)
         ASSERT_TRUE (cursor.isHiddenOver (knob));
     }
 
-    EXPECT_EQ (parameter.writes.back().kind, Write::End);
-    EXPECT_EQ (std::count (parameter.writes.begin(), parameter.writes.end(), Write { Write::End }), 1);
+    EXPECT_EQ (parameter.writes.back().kind, DragWrite::End);
+    EXPECT_EQ (std::count (parameter.writes.begin(), parameter.writes.end(), DragWrite { DragWrite::End }), 1);
     EXPECT_FALSE (cursor.isHiddenAnywhere());
 }
 

@@ -1,0 +1,40 @@
+#include "editor/controls/MouseMovable.h"
+
+namespace tl
+{
+
+MouseMovable::MouseMovable (AudioEditorBase& editor, int parameterIndex, const juce::String& helpText,
+                            float defaultValue)
+    : AudioControl (editor, parameterIndex, helpText),
+      dragger (*this, defaultValue)
+{
+}
+
+MouseMovable::~MouseMovable()
+{
+    // Here, while this control can still write its parameter.
+    dragger.abandon();
+}
+
+//==============================================================================
+void MouseMovable::mouseDown (const juce::MouseEvent& e)
+{
+    dragger.press (e);
+}
+
+void MouseMovable::mouseDrag (const juce::MouseEvent& e)
+{
+    dragger.drag (e);
+}
+
+void MouseMovable::mouseUp (const juce::MouseEvent&)
+{
+    dragger.release();
+}
+
+void MouseMovable::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    dragger.turnWheel (e, wheel);
+}
+
+} // namespace tl
