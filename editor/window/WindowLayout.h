@@ -26,9 +26,11 @@ struct MenuRow
     int frames;                             // frames stacked in the strip
     MenuItems items;                        // in order of adding: item k (from 1) writes step k - 1
     bool listsMidiDevices;                  // the device names follow the items, after a separator
+    juce::String help;                      // shown while hovered; empty for none
 };
 
-/** The seven menus, in creation order. */
+/** The seven menus, in creation order. Like every table here, built on first use (after the help
+    texts exist) and never changed. */
 const std::vector<MenuRow>& menuRows();
 
 /** The items a menu shows: its own, and for the MIDI input menu the device names captured when the
@@ -47,6 +49,7 @@ struct ButtonRow
     int shiftClickId;                       // EventId posted on a shift-click instead, 0 for none
     bool toggles;
     int offStateId, onStateId;              // EventIds that set it untoggled / toggled, 0 for none
+    juce::String help;                      // shown while hovered; empty for none
 };
 
 /** The magnifier beside the "Used Wave" menu. */

@@ -46,11 +46,12 @@ protected:
         processor.processBlock (buffer, midi);
     }
 
-    /** What an open window's timers do between two blocks, called directly. */
+    /** What an open window's two timers do between two blocks: its events, then its parameter queue. */
     static void runWindowTimers (juce::AudioProcessorEditor& editor)
     {
-        if (auto* timer = dynamic_cast<juce::Timer*> (&editor))
-            timer->timerCallback();
+        auto& window = dynamic_cast<AudioEditorBase&> (editor);
+        window.getDispatcher()->deliverQueued();
+        window.timerCallback();
     }
 
     static constexpr int firstWavePointY = 25;

@@ -1,5 +1,6 @@
 // The window's layout tables against the product: every menu's place, strip and items letter for
 // letter, item ids matching the parameters' steps, and the toolbar's buttons and groups.
+#include "editor/controls/HelpTexts.h"
 #include "editor/window/UpdateLink.h"
 #include "editor/window/WindowLayout.h"
 #include "engine/events/EventId.h"
@@ -38,19 +39,21 @@ protected:
 //==============================================================================
 TEST_F (WindowLayoutTest, MenusInCreationOrderWithTheirPlacesStripsAndItems)
 {
-    struct Expected { const char* parameter; int x, y; const char* strip; int frames; const char* items; };
+    const juce::String none, midiInHelp = composeMidiInHelp();
+    struct Expected { const char* parameter; int x, y; const char* strip; int frames; const char* items; const juce::String& help; };
     const Expected expected[] {
-        { "Midi In", 727, 121, "menu_wide", 4, "In From Host" },
-        { "Midi In Channel", 811, 121, "menu_narrow", 4, "All|--|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16" },
+        { "Midi In", 727, 121, "menu_wide", 4, "In From Host", midiInHelp },
+        { "Midi In Channel", 811, 121, "menu_narrow", 4, "All|--|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16", helpMidiInChannel },
         { "Midi In Octave", 727, 138, "menu_wide", 4,
-          "All Notes|--|Octave -2|Octave -1|Octave 0|Octave 1|Octave 2|Octave 3|Octave 4|Octave 5|Octave 6|Octave 7|Octave 8" },
-        { "Midi In Note", 811, 138, "menu_narrow", 4, "C|C#|D|D#|E|F|F#|G|G#|A|A#|B" },
+          "All Notes|--|Octave -2|Octave -1|Octave 0|Octave 1|Octave 2|Octave 3|Octave 4|Octave 5|Octave 6|Octave 7|Octave 8",
+          helpMidiInNote },
+        { "Midi In Note", 811, 138, "menu_narrow", 4, "C|C#|D|D#|E|F|F#|G|G#|A|A#|B", helpMidiInNote },
         { "Speed Type", 727, 49, "menu_wide", 4,
-          "Beat Synced|Beat Retrig.|Beat 1-Shot|--|Fixed Synced|Fixed Retrig.|Fixed 1-Shot|--|Note" },
+          "Beat Synced|Beat Retrig.|Beat 1-Shot|--|Fixed Synced|Fixed Retrig.|Fixed 1-Shot|--|Note", helpSpeedType },
         { "Loop Length", 727, 74, "menu_wide", 4,
           "1/128|1/64|1/32|--|1/16|1/8|1/8d (3/16)|--|1/4|1/4d (3/8)|1/2|3/4|--|1 Bar (4/4)|1,5 Bars (6/4)"
-          "|2 Bars (8/4)|3 Bars (12/4)|--|4 Bars|8 Bars|16 Bars|32 Bars" },
-        { "Used Wave", 727, 24, "menu_used_wave", 2, "Wave 1|Wave 2|Wave 3|Wave 4|Wave 5|Wave 6|Wave 7|Wave 8|Wave 9|Wave 10" },
+          "|2 Bars (8/4)|3 Bars (12/4)|--|4 Bars|8 Bars|16 Bars|32 Bars", none },
+        { "Used Wave", 727, 24, "menu_used_wave", 2, "Wave 1|Wave 2|Wave 3|Wave 4|Wave 5|Wave 6|Wave 7|Wave 8|Wave 9|Wave 10", none },
     };
 
     const auto& rows = layout::menuRows();
@@ -66,6 +69,7 @@ TEST_F (WindowLayoutTest, MenusInCreationOrderWithTheirPlacesStripsAndItems)
         EXPECT_STREQ (row.strip, expected[i].strip);
         EXPECT_EQ (row.frames, expected[i].frames);
         EXPECT_EQ (joined (layout::menuItems (row, {})), expected[i].items);
+        EXPECT_EQ (row.help, expected[i].help);
     }
 }
 
@@ -106,34 +110,35 @@ TEST_F (WindowLayoutTest, MidiInListsTheDevicesAfterASeparatorOnlyWhenThereAreAn
 //==============================================================================
 TEST (WindowToolbarTest, ButtonsWithTheirEventsStatesAndStrips)
 {
-    struct Expected { int x; const char* strip; int frames, click, shiftClick; bool toggles; int off, on; };
+    const juce::String none;
+    struct Expected { int x; const char* strip; int frames, click, shiftClick; bool toggles; int off, on; const juce::String& help; };
     const Expected expected[] {
-        { 166, "tool_toggle_triplet_grid", 3, 16, 0, false, 0, 0 },
-        { 185, "tool_toggle_snap", 4, 19, 0, true, 20, 0 },
-        { 209, "tool_toggle_scope_input", 4, 80, 0, true, 81, 0 },
-        { 228, "tool_toggle_scope_output", 4, 82, 0, true, 83, 0 },
-        { 247, "tool_toggle_scope_left", 4, 84, 0, true, 85, 0 },
-        { 266, "tool_toggle_scope_right", 4, 86, 0, true, 87, 0 },
-        { 285, "tool_toggle_scope_freeze", 4, 77, 0, true, 78, 79 },
-        { 309, "tool_invert_levels", 3, 22, 0, false, 0, 0 },
-        { 328, "tool_mirror_positions", 3, 24, 0, false, 0, 0 },
-        { 352, "tool_scale_down", 3, 29, 31, false, 0, 0 },
-        { 371, "tool_scale_up", 3, 35, 37, false, 0, 0 },
-        { 390, "tool_shift_left", 3, 39, 40, false, 0, 0 },
-        { 409, "tool_shift_right", 3, 41, 42, false, 0, 0 },
-        { 433, "tool_flat_bottom_shape", 3, 43, 0, false, 0, 0 },
-        { 452, "tool_clear_shape", 3, 45, 0, false, 0, 0 },
-        { 471, "tool_flat_top_shape", 3, 46, 0, false, 0, 0 },
-        { 490, "tool_sine_shape", 3, 47, 0, false, 0, 0 },
-        { 509, "tool_saw_shape", 3, 48, 0, false, 0, 0 },
-        { 528, "tool_square_shape", 3, 49, 0, false, 0, 0 },
-        { 547, "tool_pulse_shape", 3, 50, 0, false, 0, 0 },
-        { 566, "tool_triangle_shape", 3, 51, 0, false, 0, 0 },
-        { 585, "tool_random_shape", 3, 52, 0, false, 0, 0 },
-        { 609, "tool_undo", 3, 60, 0, false, 0, 0 },
-        { 628, "tool_redo", 3, 61, 0, false, 0, 0 },
-        { 647, "tool_take_snapshot", 3, 62, 0, false, 0, 0 },
-        { 666, "tool_recall_snapshot", 3, 64, 0, false, 0, 0 },
+        { 166, "tool_toggle_triplet_grid", 3, 16, 0, false, 0, 0, helpTripletGrid },
+        { 185, "tool_toggle_snap", 4, 19, 0, true, 20, 0, helpSnap },
+        { 209, "tool_toggle_scope_input", 4, 80, 0, true, 81, 0, none },
+        { 228, "tool_toggle_scope_output", 4, 82, 0, true, 83, 0, none },
+        { 247, "tool_toggle_scope_left", 4, 84, 0, true, 85, 0, none },
+        { 266, "tool_toggle_scope_right", 4, 86, 0, true, 87, 0, none },
+        { 285, "tool_toggle_scope_freeze", 4, 77, 0, true, 78, 79, helpScopeFreeze },
+        { 309, "tool_invert_levels", 3, 22, 0, false, 0, 0, helpInvertLevels },
+        { 328, "tool_mirror_positions", 3, 24, 0, false, 0, 0, helpMirrorPositions },
+        { 352, "tool_scale_down", 3, 29, 31, false, 0, 0, helpScaleDown },
+        { 371, "tool_scale_up", 3, 35, 37, false, 0, 0, helpScaleUp },
+        { 390, "tool_shift_left", 3, 39, 40, false, 0, 0, helpShiftLeft },
+        { 409, "tool_shift_right", 3, 41, 42, false, 0, 0, helpShiftRight },
+        { 433, "tool_flat_bottom_shape", 3, 43, 0, false, 0, 0, helpFlatShape },
+        { 452, "tool_clear_shape", 3, 45, 0, false, 0, 0, helpFlatShape },
+        { 471, "tool_flat_top_shape", 3, 46, 0, false, 0, 0, helpFlatShape },
+        { 490, "tool_sine_shape", 3, 47, 0, false, 0, 0, helpSineShape },
+        { 509, "tool_saw_shape", 3, 48, 0, false, 0, 0, helpSawShape },
+        { 528, "tool_square_shape", 3, 49, 0, false, 0, 0, helpSquareShape },
+        { 547, "tool_pulse_shape", 3, 50, 0, false, 0, 0, helpPulseShape },
+        { 566, "tool_triangle_shape", 3, 51, 0, false, 0, 0, helpTriangleShape },
+        { 585, "tool_random_shape", 3, 52, 0, false, 0, 0, helpRandomShape },
+        { 609, "tool_undo", 3, 60, 0, false, 0, 0, helpUndo },
+        { 628, "tool_redo", 3, 61, 0, false, 0, 0, helpRedo },
+        { 647, "tool_take_snapshot", 3, 62, 0, false, 0, 0, helpTakeSnapshot },
+        { 666, "tool_recall_snapshot", 3, 64, 0, false, 0, 0, helpRecallSnapshot },
     };
 
     const auto& rows = layout::toolbarRows();
@@ -153,6 +158,7 @@ TEST (WindowToolbarTest, ButtonsWithTheirEventsStatesAndStrips)
         EXPECT_EQ (row.toggles, e.toggles);
         EXPECT_EQ (row.offStateId, e.off);
         EXPECT_EQ (row.onStateId, e.on);
+        EXPECT_EQ (row.help, e.help);
     }
 }
 
@@ -179,6 +185,7 @@ TEST (WindowButtonsTest, ShowUsedWaveSitsBesideTheUsedWaveMenu)
     EXPECT_EQ (row.clickId, EventId::ShowUsedWave);
     EXPECT_EQ (row.shiftClickId, 0);
     EXPECT_FALSE (row.toggles);
+    EXPECT_EQ (row.help, helpShowUsedWave);
 }
 
 //==============================================================================

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace tl::test
 {
 namespace
@@ -44,7 +46,7 @@ protected:
         return shown;
     }
 
-    void expectShowsTheEditor (const WindowRoutines& routines)
+    void expectShowsTheEditor (const WindowRoutines& routines, const juce::String& name)
     {
         EXPECT_EQ (routines.getSize(), std::make_pair (width, height));
 
@@ -54,6 +56,9 @@ protected:
 
         EXPECT_LT (difference.meanDifference, 2.0);
         EXPECT_LT (difference.fractionDifferent, 0.01);
+
+        if (HasFailure())
+            std::cout << "Screens written to " << writeScreens (name, shown, painted) << "\n";
 
         // A second opening after the first closed shows the window again.
         EXPECT_LT (compareScreens (showAndGrab (routines), painted, 24).fractionDifferent, 0.01);
@@ -72,7 +77,7 @@ TEST_F (DeliverableWindowTest, TheVstPlugInShowsItsEditorInTheHostsWindow)
     expectShowsTheEditor ({ [&] { return plugin.getEditorSize(); },
                             [&] (std::uintptr_t w) { return plugin.openEditor (w); },
                             [&] { plugin.idleEditor(); },
-                            [&] { plugin.closeEditor(); } });
+                            [&] { plugin.closeEditor(); } }, "vst");
 }
 
 TEST_F (DeliverableWindowTest, TheRtasPlugInShowsItsViewInTheHostsWindow)
@@ -85,7 +90,7 @@ TEST_F (DeliverableWindowTest, TheRtasPlugInShowsItsViewInTheHostsWindow)
     expectShowsTheEditor ({ [&] { return plugIn.getViewSize(); },
                             [&] (std::uintptr_t w) { return plugIn.openView (w) == TL_RTAS_OK; },
                             [&] { plugIn.idleView(); },
-                            [&] { plugIn.closeView(); } });
+                            [&] { plugIn.closeView(); } }, "rtas");
 }
 
 TEST_F (DeliverableWindowTest, TheRtasViewRefusesNoWindowAndIsDeletedWithItsInstance)

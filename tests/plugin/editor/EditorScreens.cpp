@@ -2,6 +2,7 @@
 
 #include "plugin/ProcessorWithEditor.h"
 #include "tests/support/FakeMidiInputDevices.h"
+#include "tools/snapshot/EditorSnapshot.h"
 #include "tools/snapshot/MessagePump.h"
 
 #include <cstdlib>
@@ -56,6 +57,15 @@ ScreenDifference compareScreens (const juce::Image& a, const juce::Image& b, int
 
     const double pixels = (double) a.getWidth() * a.getHeight();
     return { sum / (3.0 * pixels), different / pixels };
+}
+
+juce::String writeScreens (const juce::String& name, const juce::Image& shown, const juce::Image& painted)
+{
+    const auto folder = juce::File::getCurrentWorkingDirectory();
+    juce::String error;
+    snapshot::writePng (shown, folder.getChildFile (name + "-shown.png"), error);
+    snapshot::writePng (painted, folder.getChildFile (name + "-painted.png"), error);
+    return folder.getFullPathName();
 }
 
 } // namespace tl::test

@@ -25,4 +25,8 @@ struct ScreenDifference
 
 ScreenDifference compareScreens (const juce::Image& a, const juce::Image& b, int threshold);
 
+/** Writes both screens as <name>-shown.png and <name>-painted.png into the working folder, for
+    a look when they differ; returns the folder. */
+juce::String writeScreens (const juce::String& name, const juce::Image& shown, const juce::Image& painted);
+
 } // namespace tl::test
