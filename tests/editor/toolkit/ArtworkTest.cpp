@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace
@@ -74,6 +75,57 @@ bool samePixels (const juce::Image& a, const juce::Image& b)
             if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
                 return false;
     return true;
+}
+
+// A clearly visible pixel in the hue of the product's accent colour (0xffa5ca06).
+bool isAccent (juce::Colour c)
+{
+    const auto accent = juce::Colour (0xffa5ca06);
+    return c.getAlpha() > 128 && c.getSaturation() > 0.5f && c.getBrightness() > 0.5f
+        && std::abs (c.getHue() - accent.getHue()) < 0.05f;
+}
+
+int accentPixels (const juce::Image& image, juce::Rectangle<int> area)
+{
+    int count = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += isAccent (image.getPixelAt (x, y)) ? 1 : 0;
+    return count;
+}
+
+int accentPixels (const juce::Image& image)
+{
+    return accentPixels (image, image.getBounds());
+}
+
+float brightestPixel (const juce::Image& image)
+{
+    float brightest = 0.0f;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            brightest = std::max (brightest, image.getPixelAt (x, y).getBrightness());
+    return brightest;
+}
+
+// The direction of a knob frame's pointer, in degrees clockwise from twelve o'clock: the
+// centroid of the pixels brighter than `threshold` between the cap's centre and its rim.
+float pointerAngle (const juce::Image& frame, float threshold)
+{
+    const float centre = (float) frame.getWidth() * 0.5f;
+    float sumX = 0.0f, sumY = 0.0f;
+    for (int y = 0; y < frame.getHeight(); ++y)
+        for (int x = 0; x < frame.getWidth(); ++x)
+        {
+            const float dx = (float) x + 0.5f - centre, dy = (float) y + 0.5f - centre;
+            const float distance = std::hypot (dx, dy);
+            if (distance > 3.0f && distance < 9.8f && frame.getPixelAt (x, y).getBrightness() > threshold)
+            {
+                sumX += dx;
+                sumY += dy;
+            }
+        }
+    return juce::radiansToDegrees (std::atan2 (sumX, -sumY));
 }
 
 } // namespace
@@ -150,5 +202,100 @@ TEST (Artwork, bothEmbeddedFontsLoadAsDejaVuSansTypefaces)
         EXPECT_GT (sized.getDescent(), 1.0f);
         EXPECT_LT (sized.getAscent(), 12.0f);
         EXPECT_GT (sized.getStringWidthFloat ("Wave"), 15.0f);
+    }
+}
+
+TEST (Artwork, knobPointersTurnWithTheFrameNumberThroughTwoHundredSeventyDegrees)
+{
+    const struct
+    {
+        const tl::artwork::PictureSize& size;
+        float pointerBrightness;
+    } strips[] { { tl::artwork::knob, 0.6f }, { tl::artwork::knob_disabled, 0.3f } };
+
+    for (const auto& strip : strips)
+    {
+        SCOPED_TRACE (strip.size.name);
+        const auto image = decodePicture (strip.size.name);
+        ASSERT_TRUE (image.isValid());
+        for (const int frame : { 0, 15, 30, 60, 90, 105, 120 })
+        {
+            const float expected = -135.0f + 270.0f * (float) frame / 120.0f;
+            EXPECT_NEAR (pointerAngle (frameOf (image, strip.size, frame), strip.pointerBrightness), expected, 6.0f)
+                << "frame " << frame;
+        }
+    }
+}
+
+TEST (Artwork, theDisabledKnobIsGreyAndTheEnabledOneLightsItsTrack)
+{
+    const auto knob = decodePicture (tl::artwork::knob.name);
+    const auto disabled = decodePicture (tl::artwork::knob_disabled.name);
+    ASSERT_TRUE (knob.isValid() && disabled.isValid());
+
+    EXPECT_EQ (accentPixels (disabled), 0);
+    EXPECT_EQ (accentPixels (frameOf (knob, tl::artwork::knob, 0)), 0);
+    EXPECT_GT (accentPixels (frameOf (knob, tl::artwork::knob, 60)), 20);
+    EXPECT_GT (accentPixels (frameOf (knob, tl::artwork::knob, 120)),
+               accentPixels (frameOf (knob, tl::artwork::knob, 60)));
+}
+
+TEST (Artwork, buttonStripsAreLitOnlyInTheirPressedOrToggledFrames)
+{
+    // Three frames: normal, hovered, pressed (lit). Four: dark, dark hovered, lit, lit hovered.
+    for (const auto& size : tl::artwork::allPictures)
+    {
+        const juce::String name (size.name);
+        if (! (name.startsWith ("tool_") || name == "zoom_button" || name == "show_used_wave"))
+            continue;
+
+        SCOPED_TRACE (size.name);
+        const auto image = decodePicture (size.name);
+        ASSERT_TRUE (image.isValid());
+        ASSERT_TRUE (size.frames == 3 || size.frames == 4);
+        for (int frame = 0; frame < size.frames; ++frame)
+        {
+            const bool lit = frame >= 2;
+            EXPECT_EQ (accentPixels (frameOf (image, size, frame)) > 0, lit) << "frame " << frame;
+        }
+        EXPECT_GT (brightestPixel (frameOf (image, size, 1)), brightestPixel (frameOf (image, size, 0)))
+            << "the hovered frame is brighter";
+    }
+}
+
+TEST (Artwork, menuStripsLightUnderTheMouseAndDimWhenDisabled)
+{
+    for (const auto& size : { tl::artwork::menu_wide, tl::artwork::menu_narrow, tl::artwork::menu_used_wave })
+    {
+        SCOPED_TRACE (size.name);
+        const auto image = decodePicture (size.name);
+        ASSERT_TRUE (image.isValid());
+        EXPECT_EQ (accentPixels (frameOf (image, size, 0)), 0);
+        EXPECT_GT (accentPixels (frameOf (image, size, 1)), 0);
+        if (size.frames == 4)
+        {
+            EXPECT_LT (brightestPixel (frameOf (image, size, 2)), brightestPixel (frameOf (image, size, 0)));
+            EXPECT_GT (brightestPixel (frameOf (image, size, 3)), brightestPixel (frameOf (image, size, 2)));
+            EXPECT_EQ (accentPixels (frameOf (image, size, 2)) + accentPixels (frameOf (image, size, 3)), 0);
+        }
+    }
+}
+
+TEST (Artwork, waveSelectorFrameKHighlightsTheKthOfTenBands)
+{
+    const auto& size = tl::artwork::wave_selector;
+    const auto image = decodePicture (size.name);
+    ASSERT_TRUE (image.isValid());
+
+    for (int frame = 0; frame < size.frames; ++frame)
+    {
+        const auto strip = frameOf (image, size, frame);
+        for (int band = 0; band < 10; ++band)
+        {
+            const int top = (int) std::ceil (16.4f * (float) band);
+            const int bottom = (int) (16.4f * (float) (band + 1));
+            const juce::Rectangle<int> area (0, top, strip.getWidth(), bottom - top);
+            EXPECT_EQ (accentPixels (strip, area) > 0, band == frame) << "frame " << frame << " band " << band;
+        }
     }
 }
