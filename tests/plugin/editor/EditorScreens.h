@@ -1,6 +1,8 @@
 // The product's editor painted in this process, to compare with what a deliverable shows in a
-// real window, and the measure of how far two screens differ.
+// real window.
 #pragma once
+
+#include "tests/editor/support/ScreenDifference.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -16,14 +18,6 @@ void runMessages (int milliseconds, const std::function<void()>& tick = {});
 /** An editor of the product processor on its factory state, built here (no display needed), its
     timers run for the given time as an open window's would, then painted. */
 juce::Image paintProductEditor (int milliseconds);
-
-struct ScreenDifference
-{
-    double meanDifference;      // per colour channel, 0..255
-    double fractionDifferent;   // of the pixels with a channel off by more than the threshold
-};
-
-ScreenDifference compareScreens (const juce::Image& a, const juce::Image& b, int threshold);
 
 /** Writes both screens as <name>-shown.png and <name>-painted.png into the working folder, for
     a look when they differ; returns the folder. */
