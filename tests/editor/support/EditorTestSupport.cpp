@@ -151,6 +151,32 @@ juce::MouseEvent mouseAt (juce::Component& component, float x, float y, juce::Mo
                              clicks, false);
 }
 
+juce::MemoryBlock makeStripPng (int width, int height, const std::vector<juce::Colour>& frameColours, bool sideBySide)
+{
+    juce::Image strip (juce::Image::ARGB, width, height, true);
+    const int frames = juce::jmax (1, (int) frameColours.size());
+
+    {
+        juce::Graphics g (strip);
+
+        for (int i = 0; i < (int) frameColours.size(); ++i)
+        {
+            g.setColour (frameColours[(size_t) i]);
+
+            if (sideBySide)
+                g.fillRect (i * width / frames, 0, width / frames, height);
+            else
+                g.fillRect (0, i * height / frames, width, height / frames);
+        }
+    }
+
+    juce::MemoryBlock data;
+    juce::MemoryOutputStream out (data, false);
+    juce::PNGImageFormat().writeImageToStream (strip, out);
+    out.flush();
+    return data;
+}
+
 void pumpMessages (int milliseconds)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;

@@ -124,6 +124,13 @@ juce::Colour over (juce::Colour top, juce::Colour ground);
 juce::MouseEvent mouseAt (juce::Component& component, float x, float y,
                           juce::ModifierKeys modifiers = {}, int clicks = 1);
 
+/** A PNG strip of `frames` frames stacked vertically (or side by side), each frame one flat
+    colour from `frameColours`, for tests that must not depend on the product's artwork.
+    Keep the block alive for the whole run (a static): JUCE's image cache keys decoded pictures
+    by the address of their data. */
+juce::MemoryBlock makeStripPng (int width, int height, const std::vector<juce::Colour>& frameColours,
+                                bool sideBySide = false);
+
 /** Runs JUCE's message queue for a while, delivering what is pending (asynchronous callbacks). */
 void pumpMessages (int milliseconds);
 
