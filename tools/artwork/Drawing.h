@@ -4,6 +4,7 @@
 
 #include "tools/artwork/Artwork.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <map>
 

@@ -1,5 +1,6 @@
 // The embedded pictures and fonts: every picture decodes to the size and frame layout the
-// controls rely on, and both fonts load as typefaces.
+// controls rely on, each strip's frames show the states in the order the controls pick them,
+// and both fonts load as typefaces.
 #include "ArtworkSizes.h"
 #include "BinaryData.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
