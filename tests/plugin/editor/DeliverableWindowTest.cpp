@@ -80,6 +80,50 @@ TEST_F (DeliverableWindowTest, TheVstPlugInShowsItsEditorInTheHostsWindow)
                             [&] { plugin.closeEditor(); } }, "vst");
 }
 
+TEST_F (DeliverableWindowTest, DraggingMixInTheVstWindowReachesTheHostAsOneGesture)
+{
+    constexpr int mixIndex = 16;
+    const juce::Point<int> mixDisplay { 80, 215 };
+
+    Vst2Plugin plugin { TL_VST_PLUGIN_FILE };
+    ASSERT_TRUE (plugin.isLoaded()) << plugin.getError();
+    ASSERT_TRUE (plugin.openEditor (parent.getHandle()));
+
+    const auto idle = [&] (int milliseconds) { runMessages (milliseconds, [&] { plugin.idleEditor(); parent.sync(); }); };
+    idle (300);
+
+    parent.movePointerTo (mixDisplay);
+    idle (100);
+    parent.pressLeftButton();
+    idle (100);
+
+    for (int dy = 5; dy <= 20; dy += 5)     // downwards: Mix falls from 100 %
+    {
+        parent.movePointerTo (mixDisplay + juce::Point<int> (0, dy));
+        idle (60);
+    }
+
+    parent.releaseLeftButton();
+    idle (200);
+    plugin.closeEditor();
+
+    std::vector<Vst2::VstInt32> mixCalls;
+    for (const auto& call : plugin.getHostCalls())
+    {
+        const bool gesture = call.opcode == Vst2::audioMasterBeginEdit || call.opcode == Vst2::audioMasterEndEdit;
+        if ((gesture || call.opcode == Vst2::audioMasterAutomate) && call.index == mixIndex)
+            mixCalls.push_back (call.opcode);
+    }
+
+    ASSERT_GE (mixCalls.size(), 3u);
+    EXPECT_EQ (mixCalls.front(), Vst2::audioMasterBeginEdit);
+    EXPECT_EQ (mixCalls.back(), Vst2::audioMasterEndEdit);
+    for (size_t i = 1; i + 1 < mixCalls.size(); ++i)
+        EXPECT_EQ (mixCalls[i], Vst2::audioMasterAutomate) << "call " << i;
+
+    EXPECT_LT (plugin.getParameter (mixIndex), 1.0f);
+}
+
 TEST_F (DeliverableWindowTest, TheRtasPlugInShowsItsViewInTheHostsWindow)
 {
     ScopedCommonFiles commonFiles;

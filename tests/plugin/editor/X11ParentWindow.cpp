@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace tl::test
 {
@@ -105,6 +106,28 @@ juce::Image X11ParentWindow::grab()
 
     XDestroyImage (image);
     return result;
+}
+
+void X11ParentWindow::movePointerTo (juce::Point<int> position)
+{
+    int rootX = 0, rootY = 0;
+    ::Window child = 0;
+    const int screen = DefaultScreen (display);
+    XTranslateCoordinates (display, window, RootWindow (display, screen), position.x, position.y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent (display, screen, rootX, rootY, CurrentTime);
+    XFlush (display);
+}
+
+void X11ParentWindow::pressLeftButton()
+{
+    XTestFakeButtonEvent (display, Button1, True, CurrentTime);
+    XFlush (display);
+}
+
+void X11ParentWindow::releaseLeftButton()
+{
+    XTestFakeButtonEvent (display, Button1, False, CurrentTime);
+    XFlush (display);
 }
 
 } // namespace tl::test

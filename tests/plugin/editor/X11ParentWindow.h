@@ -30,6 +30,12 @@ public:
     /** The window's pixels as the X server shows them, children included. */
     juce::Image grab();
 
+    /** The real pointer, as a user moves it (through the XTEST extension), in the window's
+        coordinates: to a point, and the left button down or up there. */
+    void movePointerTo (juce::Point<int> position);
+    void pressLeftButton();
+    void releaseLeftButton();
+
 private:
     Display* display = nullptr;
     std::uintptr_t window = 0;
