@@ -34,6 +34,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE (parent.isOpen()) << "needs an X display: run under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+
+        // Away from the window: a pointer over a control would light it and put its help on the info line.
+        parent.movePointerTo ({ width + 100, height + 100 });
     }
 
     /** Opens the window, lets the host's loop run, grabs what the server shows and closes it. */
