@@ -10,6 +10,7 @@
 #include "editor/toolkit/MenuControl.h"
 #include "editor/toolkit/Splash.h"
 #include "editor/window/AudioEditor.h"
+#include "editor/window/WindowLayout.h"
 #include "engine/constants/ProductConstants.h"
 #include "engine/events/EventId.h"
 #include "tests/editor/support/EditorTestSupport.h"
@@ -100,6 +101,33 @@ TEST_F (AudioEditorTest, FactoryProgramOneAfterTheFirstDrain)
     EXPECT_EQ (dynamic_cast<ParamDisplay&> (controlOf (processor.mixPort)).getLabel().getText(), "100%");
     EXPECT_EQ (editor->getInfoLabel()->getText(), aboutText);
     EXPECT_TRUE (editor->getInfoLabel()->isHorizontalScrolling());
+}
+
+TEST_F (AudioEditorTest, MenusHoldTheirItemsWithIdsFromOneInOrderSeparatorsTakingNone)
+{
+    for (const auto& row : layout::menuRows())
+    {
+        const auto* port = processor.*row.port;
+        auto& menu = *menuOf (port).getMenu();
+        SCOPED_TRACE (port->name);
+
+        juce::StringArray expected;
+        for (const auto& item : row.items)
+            if (item.isNotEmpty())
+                expected.add (item);
+
+        ASSERT_EQ (menu.getNumItems(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_EQ (menu.getItemText (i), expected[i]);
+            EXPECT_EQ (menu.getItemId (i), i + 1);
+        }
+
+        int separators = 0;
+        for (juce::PopupMenu::MenuItemIterator it (*menu.getRootMenu()); it.next();)
+            separators += it.getItem().isSeparator ? 1 : 0;
+        EXPECT_EQ (separators, row.items.size() - (size_t) expected.size());
+    }
 }
 
 TEST_F (AudioEditorTest, EveryControlIsEnabledUntilTheFirstDrain)
