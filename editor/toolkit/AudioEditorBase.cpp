@@ -8,6 +8,8 @@
 #include "engine/events/EventId.h"
 #include "engine/processing/AudioProcessorBase.h"
 
+#include <cmath>
+
 namespace tl
 {
 
@@ -15,7 +17,7 @@ static constexpr int drainIntervalMs = 50;
 
 AudioEditorBase::AudioEditorBase (AudioProcessorBase& processor)
     : juce::AudioProcessorEditor (&processor),
-      ControlEditor (*processor.getDispatcher(), processor.getEditorChannel().getEventRings()),
+      ControlEditor (*processor.getDispatcher()),
       processorBase (&processor),
       channel (processor.getEditorChannel()),
       processorWriter (processor),
@@ -68,7 +70,6 @@ void AudioEditorBase::detachFromProcessor()
         return;
 
     channel.close();
-    detachEvents();
     attached = false;
 }
 
@@ -176,7 +177,7 @@ void AudioEditorBase::drainParameterQueue()
 
             parameterStepChanged (item.index, item.step);
         }
-        else
+        else if (std::isfinite (item.value))   // a value that is not a number changes nothing
         {
             for (auto* control : controls)
                 control->parameterValueChanged (item.index, item.value);

@@ -33,10 +33,12 @@ class ButtonControl;
 
 /*  Message thread only, except that the engine fills the parameter queue from any thread.
 
-    Lifetime: the constructor attaches to the processor (its event link and its parameter queue,
-    which it fills with every parameter's current state); detachFromProcessor() undoes both and is
-    the first thing the destructor does, before any child goes. A concrete editor whose own
-    destructor could meet engine traffic calls it first itself.
+    Lifetime: the constructor opens the processor's parameter queue (filled at once with every
+    parameter's current state) and links the editor's dispatcher with the engine's.
+    detachFromProcessor() closes the queue; it is the first thing the destructor does, before any
+    child goes, and a concrete editor may call it first itself. Events reach the editor only
+    through its dispatcher's message-thread timer, so none arrives while it is being destroyed;
+    the event link ends with the dispatcher, after the controls that post through it.
 */
 class AudioEditorBase : public juce::AudioProcessorEditor,
                         public ControlEditor,
@@ -50,7 +52,7 @@ public:
         50 ms drain and shows the about text on the info line. */
     void finishConstruction();
 
-    /** Stops listening to the engine: no further parameter change or event reaches this editor. */
+    /** Stops listening to the engine's parameter changes; later changes are not queued. */
     void detachFromProcessor();
 
     //==============================================================================

@@ -1,12 +1,8 @@
 #include "editor/toolkit/Pictures.h"
 
-#if __has_include("BinaryData.h")
- #include "BinaryData.h"
- #define TL_PICTURE(name) EmbeddedData { BinaryData::name, BinaryData::name##Size }
-#else
- // Until the artwork is part of the build every picture is missing.
- #define TL_PICTURE(name) EmbeddedData {}
-#endif
+#include "BinaryData.h"
+
+#define TL_PICTURE(name) EmbeddedData { BinaryData::name, BinaryData::name##Size }
 
 namespace tl::pictures
 {

@@ -124,10 +124,12 @@ ConversionStatus DocumentConverter::convert (const void* bank, std::size_t size,
     // One version at a time; the slot spacing follows the bank's version, each record is read as
     // long as its own version says and may not run past its slot. The 8 programs of versions 0
     // and 1 fill the 16 slots of version 2 twice. A record that cannot be converted refuses the
-    // whole bank rather than turning into an empty program.
-    while (version < kCurrentBankVersion)
+    // whole bank rather than turning into an empty program. A bank of the current version takes
+    // one pass into its own version, so that its records are held to the same rule: a record of
+    // a foreign version would otherwise reach the host's presets and never load again.
+    do
     {
-        const int nextVersion = version + 1;
+        const int nextVersion = std::min (version + 1, (int) kCurrentBankVersion);
         const auto oldRecordSize = (size_t) recordSizeForVersion (version);
         const auto newRecordSize = (size_t) recordSizeForVersion (nextVersion);
         const int oldCount = programCountForBankVersion (version);
@@ -146,6 +148,7 @@ ConversionStatus DocumentConverter::convert (const void* bank, std::size_t size,
         current = std::move (next);
         version = nextVersion;
     }
+    while (version < kCurrentBankVersion);
 
     std::memcpy (destination, current.data(), (size_t) kBankSize);
     return ConversionStatus::converted;

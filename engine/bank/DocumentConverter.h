@@ -19,11 +19,11 @@ class DocumentConverter
 public:
     virtual ~DocumentConverter() = default;
 
-    /** Converts `size` bytes of a stored bank into the kBankSize-byte destination. A version-6
-        bank is copied as stored; an older one is converted record by record, each record from
-        its own version, and is refused as damaged when a record does not fit its slot or cannot
-        be converted. The destination is written only when the result is converted; bytes after
-        a complete bank are ignored. */
+    /** Converts `size` bytes of a stored bank into the kBankSize-byte destination, record by
+        record, each record from its own version (a version-6 bank of version-6 records is copied
+        as stored). A bank is refused as damaged when a record does not fit its slot or cannot be
+        converted to the bank's next version (its own, for a version-6 bank). The destination is
+        written only when the result is converted; bytes after a complete bank are ignored. */
     ConversionStatus convert (const void* bank, std::size_t size, void* destination) const;
 
     /** Converts one stored record of `size` bytes (its own version first) to targetVersion,

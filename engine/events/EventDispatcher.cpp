@@ -7,22 +7,42 @@ namespace tl
 
 static constexpr int queuedDeliveryIntervalMs = 50;
 
-EventDispatcher::EventDispatcher (int dispatcherMode, EventRings* sharedRings)
-    : mode (dispatcherMode)
+/** The engine's dispatcher behind any dispatcher: itself, or the one an editor's is linked with. */
+static EventDispatcher& engineBehind (EventDispatcher& d, EventDispatcher* engineOfEditor) noexcept
 {
-    if (mode == DispatcherMode::Queued)
-    {
-        if (sharedRings == nullptr)
-            ownRings = std::make_unique<EventRings>();
+    return engineOfEditor != nullptr ? *engineOfEditor : d;
+}
 
-        rings = sharedRings != nullptr ? sharedRings : ownRings.get();
-        rings->clear();
-        startTimer (queuedDeliveryIntervalMs);
-    }
+EventDispatcher::EventDispatcher()
+    : mode (DispatcherMode::Immediate),
+      engine (nullptr),
+      editorRings (std::make_unique<EventRings>()),
+      rings (nullptr)
+{
+}
+
+EventDispatcher::EventDispatcher (EventDispatcher& engineDispatcher)
+    : juce::Timer(),
+      mode (DispatcherMode::Queued),
+      engine (&engineBehind (engineDispatcher, engineDispatcher.engine)),
+      rings (engine->editorRings.get())
+{
+    rings->clear();
+    engine->linkedEditor.store (this, std::memory_order_release);
+    startTimer (queuedDeliveryIntervalMs);
 }
 
 EventDispatcher::~EventDispatcher()
 {
+    if (engine != nullptr)
+    {
+        // Only this editor's own link ends; the rings stay with the engine, so a thread that saw
+        // the link a moment ago still writes into live memory.
+        const EventDispatcher* self = this;
+        engine->linkedEditor.compare_exchange_strong (self, nullptr, std::memory_order_acq_rel);
+    }
+
+    jassert (linkedEditor.load() == nullptr);   // the engine outlives its editors
     stopTimer();
 }
 
@@ -42,7 +62,12 @@ void EventDispatcher::post (const Event& event, bool forward)
 void EventDispatcher::dispatch (const Event& event, bool forward)
 {
     if (forward)
-        forwardToPeer (event);
+    {
+        if (engine != nullptr)
+            engine->post (event, false);
+        else
+            forwardToEditor (event);
+    }
 
     const auto byType = subscriptions.find (event.type);
     if (byType == subscriptions.end())
@@ -56,20 +81,22 @@ void EventDispatcher::dispatch (const Event& event, bool forward)
         responder->handleEvent (event);
 }
 
-void EventDispatcher::forwardToPeer (const Event& event)
+void EventDispatcher::forwardToEditor (const Event& event)
 {
-    if (auto* editorRings = peerRings.load (std::memory_order_acquire))
+    if (linkedEditor.load (std::memory_order_acquire) != nullptr)
         editorRings->push (event, false);
-    else if (peer != nullptr)
-        peer->post (event, false);
 }
 
 template <typename Ring>
 void EventDispatcher::deliverRing (Ring& ring)
 {
     typename Ring::Item slot;
+
     while (ring.pop (slot))
+    {
+        rings->taken (slot.event, slot.forward != 0);
         dispatch (slot.event, slot.forward != 0);
+    }
 }
 
 void EventDispatcher::deliverQueued()
@@ -86,19 +113,6 @@ void EventDispatcher::deliverQueued()
 void EventDispatcher::timerCallback()
 {
     deliverQueued();
-}
-
-void EventDispatcher::link (EventDispatcher& engine, EventDispatcher& editor)
-{
-    jassert (editor.mode == DispatcherMode::Queued);
-    editor.peer = &engine;
-    engine.peerRings.store (editor.rings, std::memory_order_release);
-}
-
-void EventDispatcher::unlink (EventDispatcher& engine, EventDispatcher& editor)
-{
-    engine.peerRings.store (nullptr, std::memory_order_release);
-    editor.peer = nullptr;
 }
 
 } // namespace tl

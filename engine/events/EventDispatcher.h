@@ -25,21 +25,31 @@ struct DispatcherMode
     };
 };
 
-/*  Two dispatchers are linked while an editor is open: an event is handed once to the other side
-    (never back), then delivered on its own side.
+/*  An editor's dispatcher is made from the engine's and is linked with it for its whole life:
+    an event is handed once to the other side (never back), then delivered on its own side.
 
     The engine's side may post from any thread, the audio thread included, while the editor closes
-    on the message thread. So the engine never touches the editor's dispatcher object: its link is
-    an atomic pointer to the rings the editor drains, and those rings belong to the engine
-    (passed in when the editor's dispatcher is built), so a post racing with an unlink still writes
-    into live memory. The editor's side forwards to the engine's dispatcher directly; that only ever
-    happens on the message thread, and the engine outlives every editor.
+    on the message thread. So the engine never touches the editor's dispatcher object: the rings an
+    editor drains belong to the engine's dispatcher, and the link the engine reads is an atomic
+    flag. A post racing with an editor's destruction still writes into live memory, and nothing
+    else can be linked: there is no way to give the engine rings that an editor owns. The editor's
+    side forwards to the engine's dispatcher directly; that only ever happens on the message
+    thread, and the engine outlives every editor.
 */
 class EventDispatcher : private juce::Timer
 {
 public:
-    /** Queued mode drains `sharedRings` when given, else rings of its own. */
-    explicit EventDispatcher (int mode, EventRings* sharedRings = nullptr);
+    /** The engine's dispatcher, in immediate mode, with the rings its editors drain. */
+    EventDispatcher();
+
+    /** Message thread: an editor's dispatcher, in queued mode. It drains the engine's rings,
+        dropping whatever an earlier editor left in them, and is linked with the engine until it
+        is destroyed (or a newer editor's dispatcher takes the link over). Made from an editor's
+        dispatcher, it links with that one's engine. The engine must outlive it. Not a copy:
+        dispatchers cannot be copied (explicit, and the const form is deleted). */
+    explicit EventDispatcher (EventDispatcher& engine);
+
+    /** Message thread for an editor's dispatcher: the link ends before anything else goes. */
     ~EventDispatcher() override;
 
     /** Constructors only: the responder is called for every later event of this kind and id. */
@@ -54,25 +64,21 @@ public:
     /** The timer's work: drains the rings, actions first, then ints, MIDI-learn and strings. */
     void deliverQueued();
 
-    /** Message thread. The editor's dispatcher must be in queued mode. */
-    static void link (EventDispatcher& engine, EventDispatcher& editor);
-    static void unlink (EventDispatcher& engine, EventDispatcher& editor);
-
     int getMode() const noexcept { return mode; }
 
 private:
     void timerCallback() override;
-    void forwardToPeer (const Event& event);
+    void forwardToEditor (const Event& event);
 
     template <typename Ring>
     void deliverRing (Ring& ring);
 
     std::map<int, std::map<int, std::vector<EventResponder*>>> subscriptions;
-    EventDispatcher* peer = nullptr;                    // editor side: the engine's dispatcher
-    std::atomic<EventRings*> peerRings { nullptr };     // engine side: the open editor's rings
     const int mode;
-    std::unique_ptr<EventRings> ownRings;
-    EventRings* rings = nullptr;                        // queued mode: the rings this dispatcher drains
+    EventDispatcher* const engine;                      // editor side: the engine's dispatcher
+    const std::unique_ptr<EventRings> editorRings;      // engine side: what its editors drain
+    std::atomic<const EventDispatcher*> linkedEditor { nullptr };   // engine side: the open editor, if any
+    EventRings* const rings;                            // queued mode: the engine's editor rings
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EventDispatcher)
 };

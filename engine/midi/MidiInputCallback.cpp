@@ -32,12 +32,14 @@ bool MidiInputCallback::addMessage (const std::uint8_t* data, int size) noexcept
     return fifo.push (message);
 }
 
-void MidiInputCallback::drainInto (juce::MidiBuffer& midi)
+int MidiInputCallback::drainInto (std::span<ShortMidiMessage> out) noexcept
 {
-    ShortMidiMessage message;
+    int count = 0;
 
-    for (int i = 0; i < capacity && fifo.pop (message); ++i)
-        midi.addEvent (message.bytes, message.size, 0);
+    while ((size_t) count < out.size() && fifo.pop (out[(size_t) count]))
+        ++count;
+
+    return count;
 }
 
 void MidiInputCallback::discardPending() noexcept

@@ -3,23 +3,16 @@
 #pragma once
 
 #include "engine/events/CircularFifo.h"
+#include "engine/processing/ShortMidiMessage.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 
 namespace tl
 {
-
-/** A MIDI message of one to three bytes, copied whole into a ring slot. */
-struct ShortMidiMessage
-{
-    static constexpr int maxSize = 3;
-
-    std::uint8_t bytes[maxSize] {};
-    std::uint8_t size = 0;
-};
 
 /*  One producer (the device's thread) and one consumer (the audio thread). Neither side waits or
     allocates: a message that finds the ring full is dropped. Only note-on, note-off and the
@@ -48,11 +41,10 @@ public:
         (filtered, too long, empty, or the ring is full). */
     bool addMessage (const std::uint8_t* data, int size) noexcept;
 
-    /** Audio thread: appends every waiting message to the block's MIDI at sample position 0,
-        after the events already there. Takes at most `capacity` messages per call, so a device
-        that keeps sending cannot hold the audio thread here. The buffer is the host's: JUCE's
-        wrappers reserve its storage, so adding a few short messages does not allocate. */
-    void drainInto (juce::MidiBuffer& midi);
+    /** Audio thread: moves the waiting messages, oldest first, into `out`, at most as many as it
+        holds, so a device that keeps sending cannot hold the audio thread here. Returns how many
+        were moved. Never allocates. */
+    int drainInto (std::span<ShortMidiMessage> out) noexcept;
 
     /** Audio thread: drops every waiting message, with the same bound. */
     void discardPending() noexcept;

@@ -36,8 +36,19 @@ public:
     virtual std::unique_ptr<MidiInputDevice> openDevice (const juce::String& identifier,
                                                          juce::MidiInputCallback& callback) = 0;
 
-    /** The system's devices, through juce::MidiInput (ALSA on Linux). */
+    /** The system's devices, through juce::MidiInput (ALSA on Linux): JUCE's devices where the
+        ALSA sequencer exists, none where it cannot, so that a machine without one never has
+        ALSA's complaints printed on the host's error output. */
     static std::unique_ptr<MidiInputDevices> createSystemDevices();
+
+    /** `devices`, asked only while the file `sequencer` exists; otherwise nothing is listed and
+        nothing opens. */
+    static std::unique_ptr<MidiInputDevices> whereSequencerExists (const juce::File& sequencer,
+                                                                   std::unique_ptr<MidiInputDevices> devices);
+
+    /** JUCE's MIDI input devices, whatever the machine has. Every call into JUCE's MIDI input
+        through them is serialised with every other instance's, on any thread. */
+    static std::unique_ptr<MidiInputDevices> createJuceDevices();
 };
 
 } // namespace tl

@@ -159,16 +159,22 @@ void MidiPortsProcessor::updateNoteFilter()
 }
 
 //==============================================================================
-void MidiPortsProcessor::processMidiInput (juce::MidiBuffer& midi)
+void MidiPortsProcessor::processMidiInput (juce::MidiBuffer&)
 {
     blockUsesDevice = deviceOpen.load (std::memory_order_acquire);
+    numBlockStartMidi = 0;
 
     // Without a device, whatever a closed device left behind is dropped, so that it never
     // reaches a block long after it was played.
     if (blockUsesDevice)
-        callback.drainInto (midi);
+        numBlockStartMidi = callback.drainInto (blockStartMidi);
     else
         callback.discardPending();
+}
+
+std::span<const ShortMidiMessage> MidiPortsProcessor::getBlockStartMidi()
+{
+    return { blockStartMidi.data(), (size_t) numBlockStartMidi };
 }
 
 void MidiPortsProcessor::endBlock (juce::AudioBuffer<float>&, juce::MidiBuffer& midi)

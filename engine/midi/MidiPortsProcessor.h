@@ -8,6 +8,7 @@
 #include "engine/ports/Port.h"
 #include "engine/processing/AudioProcessorMixin.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,10 @@ class AudioProcessorNotesBase;
 
 /*  Threads:
     - The device's thread fills the callback's ring; the audio thread drains it at the start of a
-      block (processMidiInput) and empties the block's MIDI at its end (endBlock).
+      block (processMidiInput) into a fixed list that the notes base reads as the block's MIDI is
+      parsed, and empties the block's MIDI at its end (endBlock). The host's MIDI buffer never
+      receives device messages, so however dense a device's burst, nothing allocates and the
+      work stays proportional to the messages.
     - A parameter change may come on any thread, the audio thread included (host automation): it
       only records the wanted "Midi In" step in an atomic. Opening and closing devices, which can
       take locks and time, happens on a worker thread of this processor that looks for a
@@ -76,8 +80,12 @@ public:
 
     //==============================================================================
     /** Audio thread, before the block's MIDI is parsed: with a device open, its waiting messages
-        join the block's MIDI at sample position 0, after the host's; without one they are dropped. */
+        are taken for this block; without one they are dropped. */
     void processMidiInput (juce::MidiBuffer& midi) override;
+
+    /** Audio thread, while the block's MIDI is parsed: the device messages taken for this block,
+        oldest first. They join the block's MIDI at sample position 0, after the host's. */
+    std::span<const ShortMidiMessage> getBlockStartMidi() override;
 
     /** Audio thread, after the block: with a device open the block's MIDI is emptied. */
     void endBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
@@ -108,6 +116,8 @@ private:
     std::unique_ptr<MidiInputDevice> input;                // null: MIDI from the host only; under deviceLock
     std::atomic<bool> deviceOpen { false };                // input is open, as the audio thread sees it
     bool blockUsesDevice = false;                          // audio thread: this block merged device MIDI
+    std::array<ShortMidiMessage, MidiInputCallback::capacity> blockStartMidi;   // audio thread: this block's device messages
+    int numBlockStartMidi = 0;                             // audio thread: how many of them
 
     std::unique_ptr<PeriodicWorker> worker;                // last: stopped before anything above goes
 

@@ -15,7 +15,7 @@ AudioNode::AudioNode (AudioNode* parentNode)
 {
     if (parent == nullptr)
     {
-        dispatcher = new EventDispatcher (DispatcherMode::Immediate);
+        dispatcher = new EventDispatcher();
         ports = new AllPorts();
         math = new AudioMath();
     }

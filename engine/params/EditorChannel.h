@@ -1,8 +1,8 @@
-// The engine-owned hand-over to the open editor: its parameter queue and its event rings.
-// The engine owns them so that an editor can close while other threads still push into them.
+// The engine-owned hand-over of parameter changes to the open editor. The engine owns the queue
+// so that an editor can close while other threads still push into it (its events: EventDispatcher).
 #pragma once
 
-#include "engine/events/EventRings.h"
+#include "engine/events/CircularFifo.h"
 #include "engine/params/QueuedParameter.h"
 
 #include <atomic>
@@ -10,9 +10,9 @@
 namespace tl
 {
 
-/*  Producers: every thread that changes a parameter (audio, host, message thread) and every
-    thread that posts an engine event. Consumer: the editor, on the message thread. Nothing here
-    waits or allocates; a push into a full ring is dropped.
+/*  Producers: every thread that changes a parameter (audio, host, message thread). Consumer:
+    the editor, on the message thread. Nothing here waits or allocates; a push into a full ring is
+    dropped.
 */
 class EditorChannel
 {
@@ -22,9 +22,7 @@ public:
     /** Message thread: an editor starts listening; whatever an earlier editor left is dropped. */
     void open() noexcept
     {
-        QueuedParameter discarded;
-        while (parameters.pop (discarded)) {}
-        events.clear();
+        parameters.clear();
         editorOpen.store (true, std::memory_order_release);
     }
 
@@ -39,12 +37,9 @@ public:
     /** Message thread, the editor only. */
     bool popParameter (QueuedParameter& out) noexcept          { return parameters.pop (out); }
 
-    EventRings& getEventRings() noexcept                       { return events; }
-
 private:
     std::atomic<bool> editorOpen { false };   // guards whether changes are queued for an editor
     CircularFifo<QueuedParameter, parameterRingSize> parameters;
-    EventRings events;
 };
 
 } // namespace tl

@@ -91,7 +91,8 @@ public:
     bool producesMidi() const override                     { return false; }
     double getTailLengthSeconds() const override           { return 0.0; }
 
-    /** The hand-over to the open editor: its parameter queue and event rings. */
+    /** The hand-over of parameter changes to the open editor. Its events come through an
+        EventDispatcher made from getDispatcher(). */
     EditorChannel& getEditorChannel() noexcept             { return editorChannel; }
 
     /** Message thread, when an editor is created: the editor starts listening and its queue

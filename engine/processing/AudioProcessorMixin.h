@@ -4,8 +4,11 @@
 
 #include "engine/node/AudioNode.h"
 #include "engine/processing/NoteEvent.h"
+#include "engine/processing/ShortMidiMessage.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
+
+#include <span>
 
 namespace tl
 {
@@ -24,6 +27,7 @@ public:
 
     // Block hooks, audio thread.
     virtual void processMidiInput (juce::MidiBuffer&) {}
+    virtual std::span<const ShortMidiMessage> getBlockStartMidi()  { return {}; }
     virtual void preRenderSubBlock (juce::AudioBuffer<float>&, int /*startSample*/, int /*numSamples*/) {}
     virtual void beginBlock (juce::AudioBuffer<float>&) {}
     virtual void postRenderSubBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&, int /*startSample*/, int /*numSamples*/) {}

@@ -30,36 +30,60 @@ void AudioProcessorNotesBase::processMidi (juce::MidiBuffer& midi)
 {
     AudioProcessorBase::processMidi (midi);
 
-    // Host MIDI is outside input: positions are kept inside the block, short messages are
-    // skipped and data bytes are taken as 7-bit values.
+    // Host MIDI is outside input: positions are kept inside the block. A device's messages join
+    // at the block's first sample, after the host's events there.
     const int lastSample = juce::jmax (0, getCurrentBlockSize() - 1);
+    const auto deviceMidi = midiPortsProcessor != nullptr ? midiPortsProcessor->getBlockStartMidi()
+                                                          : std::span<const ShortMidiMessage>();
+    bool deviceMidiQueued = false;
+
+    const auto queueDeviceMidi = [&]
+    {
+        for (const auto& message : deviceMidi)
+            queueNoteEvent (message.bytes, message.size, 0);
+
+        deviceMidiQueued = true;
+    };
 
     for (const auto metadata : midi)
     {
-        if (metadata.numBytes < 3)
-            continue;
-
-        const auto status = metadata.data[0] >> 4;
-        const int number = metadata.data[1] & 0x7f;
-        const int velocity = metadata.data[2] & 0x7f;
         const int position = juce::jlimit (0, lastSample, metadata.samplePosition);
-        const int filter = noteFilter.load (std::memory_order_relaxed);
-        const bool passesFilter = filter < 0 || filter == number;
 
-        if (status == 0x8 || (status == 0x9 && velocity == 0))
-        {
-            if (passesFilter)
-                noteEvents.push ({ position, number, 0, NoteEventType::NoteOff });
-        }
-        else if (status == 0x9)
-        {
-            if (passesFilter)
-                noteEvents.push ({ position, number, velocity, NoteEventType::NoteOn });
-        }
-        else if (status == 0xb && number == allNotesOffController)
-        {
-            noteEvents.push ({ position, 0, 0, NoteEventType::AllNotesOff });
-        }
+        if (position > 0 && ! deviceMidiQueued)
+            queueDeviceMidi();
+
+        queueNoteEvent (metadata.data, metadata.numBytes, position);
+    }
+
+    if (! deviceMidiQueued)
+        queueDeviceMidi();
+}
+
+void AudioProcessorNotesBase::queueNoteEvent (const juce::uint8* data, int numBytes, int position) noexcept
+{
+    // Short messages are skipped and data bytes are taken as 7-bit values.
+    if (numBytes < 3)
+        return;
+
+    const auto status = data[0] >> 4;
+    const int number = data[1] & 0x7f;
+    const int velocity = data[2] & 0x7f;
+    const int filter = noteFilter.load (std::memory_order_relaxed);
+    const bool passesFilter = filter < 0 || filter == number;
+
+    if (status == 0x8 || (status == 0x9 && velocity == 0))
+    {
+        if (passesFilter)
+            noteEvents.push ({ position, number, 0, NoteEventType::NoteOff });
+    }
+    else if (status == 0x9)
+    {
+        if (passesFilter)
+            noteEvents.push ({ position, number, velocity, NoteEventType::NoteOn });
+    }
+    else if (status == 0xb && number == allNotesOffController)
+    {
+        noteEvents.push ({ position, 0, 0, NoteEventType::AllNotesOff });
     }
 }
 

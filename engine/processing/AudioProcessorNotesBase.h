@@ -37,6 +37,9 @@ protected:
     virtual void endVoices (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int startSample, int numSamples);
 
     void renderSubBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int startSample, int numSamples);
+
+    /** Audio thread: the note event of one MIDI message at a position inside the block, if any. */
+    void queueNoteEvent (const juce::uint8* data, int numBytes, int position) noexcept;
     void applyNoteEvent (const NoteEvent& event);
     void handleNoteOn (const NoteEvent& event);
     void handleNoteOff (const NoteEvent& event);

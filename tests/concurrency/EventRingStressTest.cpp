@@ -1,9 +1,13 @@
 // Several producers and one consumer on the rings that cross threads: nothing duplicated,
 // nothing lost below capacity, nothing torn.
+#include "engine/bank/BankLayout.h"
 #include "engine/events/CircularFifo.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventPoster.h"
+#include "engine/events/EventId.h"
 #include "engine/params/EditorChannel.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/ProductWithoutDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -115,36 +119,98 @@ TEST (EventRingStressTest, ParameterQueueKeepsEveryProducersOrder)
     EXPECT_EQ (count, 3 * perProducer);
 }
 
+namespace
+{
+    /** The engine side of an editor, made and taken down in the order an editor window does:
+        the parameter queue opens and the dispatcher links in the constructor; the queue closes
+        first, then the controls go, then the dispatcher. */
+    struct EditorSide
+    {
+        explicit EditorSide (AudioProcessorBase& p) : processor (p)
+        {
+            processor.openEditorChannel();
+            controls.listen (EventType::Action, EventId::ScopeUpdated)
+                    .listen (EventType::Action, EventId::WaveRendered)
+                    .listen (EventType::String, EventId::HoverText);
+        }
+
+        ~EditorSide()
+        {
+            processor.getEditorChannel().close();
+        }
+
+        /** One tick of the editor's two timers: the parameter queue, then the events. */
+        void tick()
+        {
+            QueuedParameter change;
+            while (processor.getEditorChannel().popParameter (change))
+                ++parametersReceived;
+
+            dispatcher.deliverQueued();
+        }
+
+        AudioProcessorBase& processor;
+        EventDispatcher dispatcher { *processor.getDispatcher() };
+        test::EventLog controls { &dispatcher };
+        EventPoster poster { &dispatcher };
+        int parametersReceived = 0;
+    };
+}
+
 TEST (EventRingStressTest, EditorClosingWhileTheAudioThreadPostsIsSafe)
 {
-    // The engine's events keep flowing while editors open and close on another thread: the
-    // rings belong to the engine, so a post racing with an unlink writes into live memory.
-    auto engine = std::make_unique<EventDispatcher> (DispatcherMode::Immediate);
-    auto rings = std::make_unique<EventRings>();
+    // Editors open and close on the message thread while the audio thread plays dense notes
+    // (a scope notice per sub-block), changes a wave point (wave-rendered notices) and sets
+    // parameters (the editor's parameter queue). The sanitizers judge the hand-over.
+    test::ProductWithoutDevices processor;
+    processor.prepareToPlay (44100.0, 64);
     std::atomic<bool> running { true };
+    std::atomic<int> blocks { 0 };
 
     std::thread audio ([&]
     {
-        EventPoster poster (engine.get());
-        const juce::String text ("status");
-        while (running.load())
+        juce::AudioBuffer<float> buffer (2, 64);
+        juce::MidiBuffer midi;
+        midi.ensureSize (4096);
+        const int wavePointY = 24 + 1;
+
+        for (int n = 0; running.load(); ++n)
         {
-            poster.postAction (75);
-            poster.postString (1, text);
+            midi.clear();
+            for (int at = 0; at < 64; at += 8)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), at);
+
+            buffer.clear();
+            processor.processBlock (buffer, midi);
+            processor.setParameterValue (wavePointY, (float) (n % 100) / 100.0f, false);
+            processor.setParameterValue (processor.mixPort->index, (float) (n % 10) / 10.0f, false);
+            ++blocks;
         }
     });
 
+    int scopeNotices = 0, parameters = 0, hoverTexts = 0;
+
     for (int i = 0; i < 300; ++i)
     {
-        auto editor = std::make_unique<EventDispatcher> (DispatcherMode::Queued, rings.get());
-        EventDispatcher::link (*engine, *editor);
-        editor->deliverQueued();
-        EventDispatcher::unlink (*engine, *editor);
+        auto editor = std::make_unique<EditorSide> (processor);
+        editor->poster.postHoverText ("hover");
+
+        for (const auto untilBlock = blocks.load() + 2; blocks.load() < untilBlock;)
+            std::this_thread::yield();
+
+        editor->tick();
+        scopeNotices += editor->controls.count (EventId::ScopeUpdated);
+        hoverTexts += editor->controls.count (EventId::HoverText);
+        parameters += editor->parametersReceived;
         editor.reset();
     }
 
     running = false;
     audio.join();
+
+    EXPECT_GT (scopeNotices, 0);
+    EXPECT_EQ (hoverTexts, 300);
+    EXPECT_GE (parameters, 300 * kNumParameters);
 }
 
 } // namespace tl

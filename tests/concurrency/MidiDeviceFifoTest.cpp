@@ -46,23 +46,21 @@ TEST (MidiDeviceFifo, EveryMessageCrossesFromTheDeviceThreadOnceWholeAndInOrder)
         }
     });
 
-    juce::MidiBuffer block;
-    block.ensureSize (16 * MidiInputCallback::capacity);
+    std::vector<ShortMidiMessage> block ((size_t) MidiInputCallback::capacity);
     int next = 0;
     bool intact = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (60);
 
     while (next < numMessages && intact && std::chrono::steady_clock::now() < deadline)
     {
-        block.clear();
-        callback.drainInto (block);
+        const int taken = callback.drainInto (block);
 
-        for (const auto m : block)
+        for (int i = 0; i < taken; ++i)
         {
+            const auto& m = block[(size_t) i];
             const auto expected = messageFor (next);
-            intact = intact && m.samplePosition == 0
-                            && m.numBytes == (int) expected.size()
-                            && std::equal (expected.begin(), expected.end(), m.data);
+            intact = intact && m.size == expected.size()
+                            && std::equal (expected.begin(), expected.end(), m.bytes);
             ++next;
         }
 
@@ -74,9 +72,7 @@ TEST (MidiDeviceFifo, EveryMessageCrossesFromTheDeviceThreadOnceWholeAndInOrder)
     EXPECT_TRUE (intact) << "message " << next - 1 << " arrived torn or out of order";
     EXPECT_EQ (next, numMessages);
 
-    block.clear();
-    callback.drainInto (block);
-    EXPECT_TRUE (block.isEmpty()) << "nothing arrives twice";
+    EXPECT_EQ (callback.drainInto (block), 0) << "nothing arrives twice";
 }
 
 TEST (MidiDeviceFifo, AFullRingDropsTheNewestAndKeepsWhatItHolds)
@@ -93,14 +89,12 @@ TEST (MidiDeviceFifo, AFullRingDropsTheNewestAndKeepsWhatItHolds)
 
     EXPECT_EQ (accepted, MidiInputCallback::capacity);
 
-    juce::MidiBuffer block;
-    callback.drainInto (block);
-    ASSERT_EQ (block.getNumEvents(), MidiInputCallback::capacity);
+    std::vector<ShortMidiMessage> block ((size_t) MidiInputCallback::capacity + 10);
+    ASSERT_EQ (callback.drainInto (block), MidiInputCallback::capacity);
 
-    int k = 0;
-    for (const auto m : block)
+    for (int k = 0; k < MidiInputCallback::capacity; ++k)
     {
-        const auto expected = messageFor (k++);
-        ASSERT_TRUE (std::equal (expected.begin(), expected.end(), m.data));
+        const auto expected = messageFor (k);
+        ASSERT_TRUE (std::equal (expected.begin(), expected.end(), block[(size_t) k].bytes));
     }
 }

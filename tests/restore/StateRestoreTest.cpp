@@ -128,6 +128,8 @@ TEST (StateRestore, RefusedBanksChangeNothingAndSayWhy)
     putInt (recordTooLong, recordOffset (2, 7), 5);
     auto recordNewer = makeBank (3);
     putInt (recordNewer, recordOffset (3, 0), 9);
+    auto foreignRecord = makeBank (6);
+    putInt (foreignRecord, recordOffset (6, 9), 1234567);
 
     const std::pair<Bytes, juce::String> cases[] = {
         { newer, newerVersionText },
@@ -135,6 +137,7 @@ TEST (StateRestore, RefusedBanksChangeNothingAndSayWhy)
         { truncated, damagedText },
         { recordTooLong, damagedText },
         { recordNewer, damagedText },
+        { foreignRecord, damagedText },
         { Bytes { 6, 0 }, damagedText },
     };
 

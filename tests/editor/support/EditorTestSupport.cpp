@@ -109,9 +109,12 @@ juce::Image paintToImage (juce::Component& component, juce::Colour background)
     return image;
 }
 
-juce::File savePicture (const juce::Image& image, const juce::String& name)
+juce::File savePicture (const juce::Image& image, const juce::String& name, int scale)
 {
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile ("test-pictures");
+    const auto chosen = juce::SystemStats::getEnvironmentVariable ("TL_TEST_PICTURES", {});
+    const auto folder = chosen.isNotEmpty() ? juce::File (chosen)
+                                            : juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                                  .getChildFile ("tl-test-pictures");
     folder.createDirectory();
 
     auto file = folder.getChildFile (name + ".png");
@@ -121,7 +124,10 @@ juce::File savePicture (const juce::Image& image, const juce::String& name)
     juce::PNGImageFormat png;
 
     if (out.openedOk())
-        png.writeImageToStream (image, out);
+        png.writeImageToStream (scale > 1 ? image.rescaled (image.getWidth() * scale, image.getHeight() * scale,
+                                                             juce::Graphics::lowResamplingQuality)
+                                          : image,
+                                out);
 
     return file;
 }

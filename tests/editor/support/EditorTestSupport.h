@@ -111,8 +111,9 @@ struct EditorFixture
 /** Paints a component and its children into a new ARGB image of its size. */
 juce::Image paintToImage (juce::Component& component, juce::Colour background = juce::Colours::transparentBlack);
 
-/** Writes the image as <name>.png under the build's test-pictures folder and returns the file. */
-juce::File savePicture (const juce::Image& image, const juce::String& name);
+/** Writes the image as <name>.png into $TL_TEST_PICTURES (else the temporary folder's
+    tl-test-pictures), for a person to look at, enlarged `scale` times, and returns the file. */
+juce::File savePicture (const juce::Image& image, const juce::String& name, int scale = 1);
 
 /** True when every channel differs by at most `tolerance`. */
 bool coloursNear (juce::Colour a, juce::Colour b, int tolerance = 2);

@@ -140,6 +140,23 @@ TEST_F (BindingTest, ChangesOfOneParameterArriveInTheOrderPushed)
     EXPECT_EQ (control->deliveries, (std::vector<Delivery> { { level, false, 0, 0.1f }, { level, false, 0, 0.9f } }));
 }
 
+TEST_F (BindingTest, AValueThatIsNotANumberReachesNoControl)
+{
+    auto* control = new RecordingControl (editor, level, 1);
+    editor.getBackground()->addAndMakeVisible (control);
+    editor.registerControl (control);
+
+    for (float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity() })
+        channel.pushParameterValue (level, bad);
+
+    channel.pushParameterValue (level, 0.5f);
+    fixture.tick();
+
+    EXPECT_EQ (control->deliveries, (std::vector<Delivery> { { level, false, 0, 0.5f } }));
+    EXPECT_EQ (editor.deliveries, control->deliveries);
+}
+
 TEST_F (BindingTest, AControlUnderSeveralIndexesIsToldWhichOneChanged)
 {
     auto* control = new RecordingControl (editor, steps18, 1);
@@ -281,7 +298,7 @@ TEST (EditorBindingHostTest, TheHostSeesBeginAutomateEndInThatOrderAndTheValueCo
     fixture.processor.removeListener (&host);
 }
 
-TEST (EditorBindingCloseTest, AClosedEditorHearsNothingMoreAndTheEngineCarriesOn)
+TEST (EditorBindingCloseTest, AClosingEditorHearsNoMoreChangesAndTheNextOneStartsClean)
 {
     TestProcessor processor;
     auto editor = std::make_unique<TestEditor> (processor);
@@ -291,15 +308,20 @@ TEST (EditorBindingCloseTest, AClosedEditorHearsNothingMoreAndTheEngineCarriesOn
     EXPECT_FALSE (processor.getEditorChannel().isOpen());
 
     processor.setParameterValue (level, 0.75f, true);
-    processor.postStatus ("after closing");
     editor->timerCallback();
-    editor->getDispatcher()->deliverQueued();
     EXPECT_TRUE (editor->deliveries.empty());
-    EXPECT_NE (editor->getInfoLabel()->getText(), "after closing");
 
     editor.reset();
     processor.postStatus ("after the editor is gone");   // reaches no freed memory
     processor.setParameterValue (level, 0.5f, true);
+
+    // A new editor hears neither the old editor's leftovers nor what came while none was open.
+    auto next = std::make_unique<TestEditor> (processor);
+    next->getDispatcher()->deliverQueued();
+    next->timerCallback();
+    next->getDispatcher()->deliverQueued();
+    EXPECT_EQ ((int) next->deliveries.size(), processor.getNumParameters());
+    EXPECT_EQ (next->getInfoLabel()->getText(), aboutText);
 }
 
 TEST (EditorBindingCloseTest, FinishingConstructionShowsTheAboutTextOverTheBlankLine)

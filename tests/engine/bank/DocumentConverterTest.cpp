@@ -248,6 +248,9 @@ TEST (DocumentConverter, RecordsThatCannotBeReadOrConvertedRefuseTheBank)
         { 2, 7 },
         { 5, -1 },
         { 0, 1000000 },
+        { 6, 7 },    // a version-6 bank's records are held to the same rule
+        { 6, 1234567 },
+        { 6, -1 },
     };
 
     for (const auto& [bankVersion, recordVersion] : cases)
@@ -277,6 +280,19 @@ TEST (DocumentConverter, OlderRecordsInANewerBankAreConvertedFromTheirOwnVersion
     EXPECT_EQ (c.value (3, 4), threeSevenths);
     EXPECT_EQ (c.value (3, 700), 0.0f);
     EXPECT_EQ (c.value (2, 4), threeSevenths);
+}
+
+TEST (DocumentConverter, OlderRecordsInAVersionSixBankBecomeVersionSixRecords)
+{
+    auto bank = makeBank (6);
+    putInt (bank, recordOffset (6, 5), 4);
+    putFloat (bank, valueOffset (6, 5, 4), 0.5f);
+
+    const auto c = convert (bank);
+    ASSERT_EQ (c.status, ConversionStatus::converted);
+    EXPECT_EQ (c.version (5), 6);
+    EXPECT_EQ (c.value (5, 4), threeSevenths);
+    EXPECT_EQ (c.value (5, 16), 1.0f);
 }
 
 //==============================================================================

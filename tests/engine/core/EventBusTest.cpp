@@ -2,9 +2,11 @@
 #include "engine/events/EventId.h"
 #include "engine/events/EventPoster.h"
 #include "engine/events/EventResponder.h"
+#include "tests/support/EventLog.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,13 +39,9 @@ namespace
 
     struct LinkedDispatchers : ::testing::Test
     {
-        LinkedDispatchers()  { EventDispatcher::link (engine, editor); }
-        ~LinkedDispatchers() override { EventDispatcher::unlink (engine, editor); }
-
         std::vector<std::string> log;
-        EventRings editorRings;
-        EventDispatcher engine { DispatcherMode::Immediate };
-        EventDispatcher editor { DispatcherMode::Queued, &editorRings };
+        EventDispatcher engine;
+        EventDispatcher editor { engine };
         Listener engineSide { engine, log, "engine" };
         Listener editorSide { editor, log, "editor" };
         EventPoster enginePoster { &engine };
@@ -54,7 +52,7 @@ namespace
 TEST (EventDispatcherTest, DeliversInSubscriptionOrderAndTwiceWhenSubscribedTwice)
 {
     std::vector<std::string> log;
-    EventDispatcher d (DispatcherMode::Immediate);
+    EventDispatcher d;
     Listener first (d, log, "first"), second (d, log, "second");
     first.subscribe (EventType::Action, EventId::WaveRendered);
     second.subscribe (EventType::Action, EventId::WaveRendered);
@@ -67,7 +65,8 @@ TEST (EventDispatcherTest, DeliversInSubscriptionOrderAndTwiceWhenSubscribedTwic
 TEST (EventDispatcherTest, EventsWithoutSubscribersAndUnknownKindsAreDropped)
 {
     std::vector<std::string> log;
-    EventDispatcher queued (DispatcherMode::Queued);
+    EventDispatcher engine;
+    EventDispatcher queued (engine);
     Listener listener (queued, log, "l");
     listener.subscribe (EventType::Action, EventId::ScopeUpdated);
 
@@ -80,7 +79,8 @@ TEST (EventDispatcherTest, EventsWithoutSubscribersAndUnknownKindsAreDropped)
 
 TEST (EventDispatcherTest, AFullRingDropsTheRestAndKeepsOrder)
 {
-    EventDispatcher queued (DispatcherMode::Queued);
+    EventDispatcher engine;
+    EventDispatcher queued (engine);
     std::vector<int> received;
     struct IntListener : EventResponder
     {
@@ -102,7 +102,8 @@ TEST (EventDispatcherTest, AFullRingDropsTheRestAndKeepsOrder)
 TEST (EventDispatcherTest, QueuedDeliveryTakesActionsFirstThenIntsThenStrings)
 {
     std::vector<std::string> log;
-    EventDispatcher queued (DispatcherMode::Queued);
+    EventDispatcher engine;
+    EventDispatcher queued (engine);
     Listener listener (queued, log, "q");
     listener.subscribe (EventType::Action, EventId::Undo);
     listener.subscribe (EventType::Int, 9);
@@ -157,37 +158,146 @@ TEST_F (LinkedDispatchers, TextTravelsWithTheEvent)
 TEST (EventDispatcherTest, UnlinkedEngineKeepsNothingForALaterEditor)
 {
     std::vector<std::string> log;
-    EventRings rings;
-    EventDispatcher engine (DispatcherMode::Immediate);
+    EventDispatcher engine;
     EventPoster (&engine).postAction (EventId::WaveRendered);
 
-    EventDispatcher editor (DispatcherMode::Queued, &rings);
+    EventDispatcher editor (engine);
     Listener listener (editor, log, "editor");
     listener.subscribe (EventType::Action, EventId::WaveRendered);
-    EventDispatcher::link (engine, editor);
     editor.deliverQueued();
-    EventDispatcher::unlink (engine, editor);
 
     EXPECT_TRUE (log.empty());
 }
 
-TEST (EventDispatcherTest, ANewEditorDropsWhatAClosedOneLeftQueued)
+TEST (EventDispatcherTest, ANewEditorDropsWhatAClosedOneLeftQueuedAndAfterItsEnd)
 {
+    // Left in the rings while the first editor was open, and posted after it closed.
     std::vector<std::string> log;
-    EventRings rings;
-    EventDispatcher engine (DispatcherMode::Immediate);
+    EventDispatcher engine;
     {
-        EventDispatcher closing (DispatcherMode::Queued, &rings);
-        EventDispatcher::link (engine, closing);
+        EventDispatcher closing (engine);
         EventPoster (&engine).postAction (EventId::WaveRendered);
-        EventDispatcher::unlink (engine, closing);
     }
+    EventPoster (&engine).postAction (EventId::ScopeUpdated);
 
-    EventDispatcher reopened (DispatcherMode::Queued, &rings);
+    EventDispatcher reopened (engine);
     Listener listener (reopened, log, "editor");
     listener.subscribe (EventType::Action, EventId::WaveRendered);
+    listener.subscribe (EventType::Action, EventId::ScopeUpdated);
     reopened.deliverQueued();
     EXPECT_TRUE (log.empty());
+
+    EventPoster (&engine).postAction (EventId::ScopeUpdated);
+    reopened.deliverQueued();
+    EXPECT_EQ (log, (std::vector<std::string> { "editor:76" }));
+}
+
+TEST (EventDispatcherTest, ADispatcherMadeFromAnEditorsIsLinkedWithTheEngine)
+{
+    // Whatever a dispatcher is made from, the rings it drains are the engine's.
+    std::vector<std::string> log;
+    EventDispatcher engine;
+    auto first = std::make_unique<EventDispatcher> (engine);
+    auto second = std::make_unique<EventDispatcher> (*first);
+    first.reset();
+
+    Listener engineSide (engine, log, "engine");
+    Listener editorSide (*second, log, "editor");
+    engineSide.subscribe (EventType::Action, EventId::Undo);
+    editorSide.subscribe (EventType::Action, EventId::WaveRendered);
+
+    EventPoster (second.get()).postAction (EventId::Undo);
+    EventPoster (&engine).postAction (EventId::WaveRendered);
+    second->deliverQueued();
+    EXPECT_EQ (log, (std::vector<std::string> { "engine:60", "editor:75" }));
+    EXPECT_EQ (second->getMode(), DispatcherMode::Queued);
+    EXPECT_EQ (engine.getMode(), DispatcherMode::Immediate);
+}
+
+TEST (EventDispatcherTest, NoticesOfThousandsOfSubBlocksLeaveRoomForCommands)
+{
+    // Between two drains the audio thread announces many sub-blocks and rendered waves; a command
+    // posted after them still gets through, and each notice reaches the editor once per drain,
+    // again after the last ones posted. Table: notices between two drains.
+    for (int notices : { 1, 499, 500, 5000 })
+    {
+        EventDispatcher engine;
+        EventDispatcher editor (engine);
+        test::EventLog editorSide (&editor), engineSide (&engine);
+        editorSide.listen (EventType::Action, EventId::ScopeUpdated).listen (EventType::Action, EventId::WaveRendered)
+                  .listen (EventType::Action, EventId::Undo).listen (EventType::Int, 9);
+        engineSide.listen (EventType::Action, EventId::Undo);
+        EventPoster enginePoster (&engine), editorPoster (&editor);
+
+        for (int drain = 1; drain <= 3; ++drain)
+        {
+            for (int i = 0; i < notices; ++i)
+            {
+                enginePoster.postAction (EventId::ScopeUpdated);
+                if (i % 3 == 0)
+                    enginePoster.postAction (EventId::WaveRendered);
+            }
+
+            editorPoster.postAction (EventId::Undo);
+            enginePoster.postInt (9, drain, 0);
+            editor.deliverQueued();
+
+            SCOPED_TRACE (testing::Message() << notices << " notices, drain " << drain);
+            EXPECT_EQ (editorSide.count (EventId::ScopeUpdated), drain);
+            EXPECT_EQ (editorSide.count (EventId::WaveRendered), drain);
+            EXPECT_EQ (editorSide.count (EventId::Undo), drain);
+            EXPECT_EQ (engineSide.count (EventId::Undo), drain);
+            EXPECT_EQ (editorSide.count (9), drain);
+        }
+    }
+}
+
+TEST (EventDispatcherTest, ANoticePostedWhileTheEditorHandlesOneIsStillDelivered)
+{
+    EventDispatcher engine;
+    EventDispatcher editor (engine);
+
+    struct RepostingView : EventResponder
+    {
+        RepostingView (EventDispatcher& d, EventDispatcher& e) : EventResponder (&d), enginePoster (&e)
+        {
+            subscribe (EventType::Action, EventId::ScopeUpdated);
+        }
+
+        void handleEvent (const Event&) override
+        {
+            // The audio thread finishes a sub-block while the view paints.
+            if (++received == 1)
+                enginePoster.postAction (EventId::ScopeUpdated);
+        }
+
+        EventPoster enginePoster;
+        int received = 0;
+    } view (editor, engine);
+
+    // Items pushed while a ring drains are delivered in the same pass.
+    EventPoster (&engine).postAction (EventId::ScopeUpdated);
+    editor.deliverQueued();
+    EXPECT_EQ (view.received, 2);
+    editor.deliverQueued();
+    EXPECT_EQ (view.received, 2);
+}
+
+TEST (EventDispatcherTest, AnEditorsOwnNoticesAreNeverFoldedIntoTheEngines)
+{
+    EventDispatcher engine;
+    EventDispatcher editor (engine);
+    test::EventLog editorSide (&editor), engineSide (&engine);
+    editorSide.listen (EventType::Action, EventId::WaveRendered);
+    engineSide.listen (EventType::Action, EventId::WaveRendered);
+
+    EventPoster (&engine).postAction (EventId::WaveRendered);
+    EventPoster (&editor).postAction (EventId::WaveRendered);
+    EventPoster (&editor).postAction (EventId::WaveRendered);
+    editor.deliverQueued();
+
+    EXPECT_EQ (editorSide.count (EventId::WaveRendered), 3);
+    EXPECT_EQ (engineSide.count (EventId::WaveRendered), 3);
 }
 
 } // namespace tl

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <span>
 
 using namespace tl;
 using namespace tl::test;
@@ -23,19 +25,20 @@ protected:
     MidiTestProcessor processor { system };
     MidiPortsProcessor& ports = *processor.midiPorts;
 
-    /** The block's MIDI after processMidiInput alone, as (position, bytes) texts. */
-    juce::StringArray mergeInto (juce::MidiBuffer& midi)
+    /** The device messages a block takes at its start, as hex texts. */
+    juce::StringArray takeBlockStartMidi()
     {
+        juce::MidiBuffer midi;
         ports.processMidiInput (midi);
-        return describe (midi);
+        return describe (ports.getBlockStartMidi());
     }
 
-    static juce::StringArray describe (const juce::MidiBuffer& midi)
+    static juce::StringArray describe (std::span<const ShortMidiMessage> messages)
     {
         juce::StringArray out;
 
-        for (const auto m : midi)
-            out.add (juce::String (m.samplePosition) + ":" + juce::String::toHexString (m.data, m.numBytes, 0));
+        for (const auto& m : messages)
+            out.add (juce::String::toHexString (m.bytes, m.size, 0));
 
         return out;
     }
@@ -146,8 +149,7 @@ TEST_F (MidiPorts, ChannelFilterAppliesToDeviceMessagesAndSystemMessagesOnlyPass
         processor.setStep (ports.getMidiInChannelPort(), c.channelStep);
         ASSERT_TRUE (system->send (c.bytes));
 
-        juce::MidiBuffer midi;
-        EXPECT_EQ (mergeInto (midi).size(), c.passes ? 1 : 0) << "channel step " << c.channelStep
+        EXPECT_EQ (takeBlockStartMidi().size(), c.passes ? 1 : 0) << "channel step " << c.channelStep
                                                               << " status " << *c.bytes.begin();
     }
 }
@@ -163,9 +165,9 @@ TEST_F (MidiPorts, MessagesLongerThanThreeBytesAreDroppedOnArrival)
     EXPECT_FALSE (callback.addMessage (noteOn, 0));
     EXPECT_TRUE (callback.addMessage (noteOn, 3));
 
-    juce::MidiBuffer midi;
-    callback.drainInto (midi);
-    EXPECT_EQ (describe (midi), juce::StringArray ({ "0:904001" }));
+    std::array<ShortMidiMessage, 4> taken;
+    const int count = callback.drainInto (taken);
+    EXPECT_EQ (describe ({ taken.data(), (size_t) count }), juce::StringArray ({ "904001" }));
 }
 
 //==============================================================================
@@ -179,14 +181,16 @@ TEST_F (MidiPorts, DeviceNotesFollowTheHostsAtTheBlockStartAndRestartTheVoice)
     ASSERT_TRUE (system->send ({ 0x90, 64, 90 }));
     ASSERT_TRUE (system->send ({ 0x80, 64, 0 }));
 
-    juce::MidiBuffer copy (processor.midi);
-    EXPECT_EQ (mergeInto (copy), juce::StringArray ({ "0:903c64", "0:90405a", "0:804000", "100:913e64" }));
-
-    // Those two device messages were taken by the merge above: play them again for the block.
-    ASSERT_TRUE (system->send ({ 0x90, 64, 90 }));
-    ASSERT_TRUE (system->send ({ 0x80, 64, 0 }));
     processor.runBlock();
 
+    // The host's note at 0, the device's two messages, then the host's note at 100.
+    std::vector<Call> notes;
+    for (const auto& call : processor.log)
+        if (call.kind == Call::NoteOn || call.kind == Call::NoteOff)
+            notes.push_back (call);
+
+    EXPECT_EQ (notes, (std::vector<Call> { { Call::NoteOn, 60, 100 }, { Call::NoteOn, 64, 90 },
+                                           { Call::NoteOff, 0, 0 }, { Call::NoteOn, 62, 100 } }));
     EXPECT_EQ (processor.getStartedNotes(), (std::vector<int> { 60, 64, 62 }));
     EXPECT_TRUE (processor.midi.isEmpty()) << "with a device open the block's MIDI is emptied";
 }
@@ -333,6 +337,40 @@ TEST_F (MidiPorts, ChangingMidiInAndMergingDoNotAllocate)
     ports.endBlock (audio, midi);
 
     EXPECT_EQ (allocations.getCount(), 0);
+}
+
+TEST_F (MidiPorts, ABurstOfDeviceMessagesAllocatesNothingAndReachesTheNotes)
+{
+    // A dense stream of notes, controllers and aftertouch, far more than one block takes,
+    // waiting at the start of a block whose MIDI buffer has the room JUCE's VST wrapper gives it.
+    const std::vector<std::vector<int>> stream = { { 0x90, 0, 100 }, { 0xb0, 1, 0 }, { 0xd0, 0 } };
+    processor.chooseInput (1);
+    std::vector<int> expectedNotes { 30 };
+
+    for (int i = 0; i < 3000; ++i)
+    {
+        auto bytes = stream[(size_t) (i % 3)];
+        bytes[1] = i % 128;
+        const bool taken = system->send ({ bytes[0], bytes[1], bytes.size() > 2 ? bytes[2] : 0 }) && i < MidiInputCallback::capacity;
+
+        if (taken && bytes[0] == 0x90)
+            expectedNotes.push_back (bytes[1]);
+    }
+
+    expectedNotes.push_back (31);
+    juce::AudioBuffer<float> audio (2, 256);
+    juce::MidiBuffer host;
+    host.ensureSize (2048);
+    host.addEvent (juce::MidiMessage::noteOn (1, 30, (juce::uint8) 100), 0);
+    host.addEvent (juce::MidiMessage::noteOn (1, 31, (juce::uint8) 100), 200);
+
+    {
+        ScopedAllocationCount allocations;
+        processor.processBlock (audio, host);
+        EXPECT_EQ (allocations.getCount(), 0);
+    }
+
+    EXPECT_EQ (processor.getStartedNotes(), expectedNotes);
 }
 
 TEST (MidiPortsLifetime, DestructionStopsTheOpenDeviceBeforeDeletingIt)

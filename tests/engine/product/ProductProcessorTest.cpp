@@ -1,9 +1,11 @@
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/EventId.h"
 #include "engine/ports/AllPorts.h"
 #include "engine/voice/Osc.h"
 #include "engine/voice/TonePulsemold.h"
 #include "tests/engine/product/ProductTestSupport.h"
 #include "tests/support/AllocationGuard.h"
+#include "tests/support/EventLog.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,36 @@ TEST (ProductProcessorTest, ProcessingAllocatesNothingThroughProgramsNotesAndAut
             product.processor->processBlock (buffer, midi);
         }
         EXPECT_EQ (allocations.getCount(), 0) << "program " << round;
+    }
+}
+
+TEST (ProductProcessorTest, DenseNotesBetweenTwoEditorTicksLeaveRoomForTheEditorsCommands)
+{
+    // A note every two samples: thousands of sub-blocks, each announcing new scope data, and a
+    // wave point changed every block, between two ticks of an open editor.
+    Product product;
+    EventDispatcher editor (*product.processor->getDispatcher());
+    test::EventLog view (&editor);
+    view.listen (EventType::Action, EventId::ScopeUpdated).listen (EventType::Action, EventId::WaveRendered)
+        .listen (EventType::Action, EventId::Undo);
+
+    for (int tick = 1; tick <= 2; ++tick)
+    {
+        for (int block = 0; block < 8; ++block)
+        {
+            for (int at = 0; at < 512; at += 2)
+                product.midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), at);
+
+            product.set (wavePointIndex (0, 1, 1), 0.1f * (float) (block + tick));
+            product.process (512);
+        }
+
+        EventPoster (&editor).postAction (EventId::Undo);
+        editor.deliverQueued();
+
+        EXPECT_EQ (view.count (EventId::Undo), tick);
+        EXPECT_EQ (view.count (EventId::ScopeUpdated), tick);
+        EXPECT_EQ (view.count (EventId::WaveRendered), tick);
     }
 }
 

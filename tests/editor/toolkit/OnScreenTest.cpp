@@ -1,0 +1,83 @@
+// On a real window (under Xvfb): the message box takes the keyboard focus so that Return reaches
+// it, and an editor closed while one of its menus is open takes the popup list down with it.
+#include "editor/toolkit/ImagePanel.h"
+#include "editor/toolkit/MessageBoxW.h"
+#include "editor/toolkit/Pictures.h"
+#include "engine/events/EventId.h"
+#include "tests/editor/support/EditorTestSupport.h"
+#include "tests/editor/support/TestDisplay.h"
+
+#include <gtest/gtest.h>
+
+namespace tl::test
+{
+
+namespace
+{
+    struct OnScreenTest : public ::testing::Test
+    {
+        void SetUp() override
+        {
+            if (! prepareTestDisplay())
+                GTEST_SKIP() << "no X display";
+
+            fixture = std::make_unique<EditorFixture>();
+            fixture->editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+            fixture->editor->setVisible (true);
+            fixture->editor->toFront (true);   // popups close at once in a process without focus
+            pumpMessages (100);
+        }
+
+        void TearDown() override
+        {
+            fixture.reset();
+            pumpMessages (100);
+        }
+
+        std::unique_ptr<EditorFixture> fixture;
+    };
+}
+
+TEST_F (OnScreenTest, TheMessageBoxTakesTheFocusSoReturnClosesIt)
+{
+    auto& box = *fixture->editor->getMessageBox();
+    fixture->processor.postString (EventId::ShowMessage, "Error\nCannot open this MIDI port.");
+    fixture->deliverEvents();
+    pumpMessages (100);
+
+    ASSERT_TRUE (box.isShowing());
+    EXPECT_TRUE (box.hasKeyboardFocus (true));
+
+    auto* peer = fixture->editor->getPeer();
+    ASSERT_NE (peer, nullptr);
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (box.isVisible());
+}
+
+TEST_F (OnScreenTest, ClosingTheEditorWithAMenuOpenTakesThePopupDown)
+{
+    auto* port = fixture->processor.getParameterPort (1);
+    const auto strip = pictures::menuWide();
+    auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, "Pick one.");
+    for (auto* item : { "Sine", "Saw", "Square" })
+        menu->addItem (item, menu->getNumItems() + 1);
+    menu->setSelectedId (2, juce::dontSendNotification);
+
+    menu->showPopup();
+    pumpMessages (100);
+    ASSERT_TRUE (menu->isPopupActive());
+    ASSERT_GT (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+
+    // The popup list: three 18-pixel items in a box that also holds the editor's border.
+    auto* popup = juce::ModalComponentManager::getInstance()->getModalComponent (0);
+    ASSERT_NE (popup, nullptr);
+    savePicture (popup->createComponentSnapshot (popup->getLocalBounds()), "menu-popup", 3);
+    EXPECT_GE (popup->getHeight(), 3 * 18);
+    EXPECT_LT (popup->getHeight(), 3 * 18 + 20);
+
+    fixture.reset();
+    pumpMessages (200);   // JUCE deletes dismissed popup windows asynchronously
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+}
+
+} // namespace tl::test
