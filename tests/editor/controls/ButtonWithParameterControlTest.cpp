@@ -121,5 +121,27 @@ TEST_F (ZoomButtonTest, IsOneThreeFrameButtonBig)
     EXPECT_FALSE (zoom.getButton().getClickingTogglesState());
 }
 
+TEST (ZoomButtonLifetime, DeletedMidDragItEndsTheGestureAndShowsThePointerOverItsButton)
+{
+    test::EditorFixture fixture;
+    test::RecordingCursor cursor;
+    auto zoom = std::make_unique<ButtonWithParameterControl> (*fixture.editor, zoomIndex, 0.4f, "zoom");
+    zoom->getMouse().useCursor (cursor);
+    zoom->setValue (0.5f);
+
+    auto& button = zoom->getButton();
+    zoom->mouseDown (test::mouseEvent (button, { 9, 9 }, test::leftButton));
+    zoom->mouseDrag (test::mouseEvent (button, { 9, 0 }, test::leftButton, { 9, 9 }));
+    ASSERT_TRUE (cursor.isHiddenOver (button));
+
+    const auto* buttonAddress = &button;
+    zoom.reset();
+
+    EXPECT_EQ (fixture.writer.writes.back(), (Write { Write::End, zoomIndex }));
+    EXPECT_EQ (cursor.calls.back().kind, test::RecordingCursor::Call::Show);
+    EXPECT_EQ (cursor.calls.back().component, buttonAddress);
+    EXPECT_FALSE (cursor.isHiddenAnywhere());
+}
+
 } // namespace
 } // namespace tl
