@@ -1,0 +1,188 @@
+// The waveform view: the grid, the oscilloscope traces, the shown wave's rendered line and one
+// handle per point; the user edits the wave here with the mouse and the edit commands.
+#pragma once
+
+#include "editor/controls/Mouse.h"
+#include "editor/waveform/PointWriter.h"
+#include "editor/waveform/Random15.h"
+#include "editor/waveform/ScopeTraces.h"
+#include "editor/waveform/WaveGeometry.h"
+#include "editor/waveform/WaveLine.h"
+#include "editor/waveform/WaveViewOwner.h"
+#include "engine/waves/WavePointStore.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace tl
+{
+
+class OscilloscopeData;
+
+/*  Message thread only. The view keeps no wave data of its own: points, flags, histories and the
+    copy buffer live in the wave point store, which outlives the view. Every point value it changes
+    leaves through its owner as one parameter gesture; the wave line comes back when the engine
+    has rendered the change (waveRendered).
+*/
+class WaveComponent : public juce::Component
+{
+public:
+    /** The milliseconds clock of the echo window; juce::Time::getMillisecondCounter by default. */
+    using MillisecondClock = std::uint32_t (*)();
+
+    WaveComponent (WaveViewOwner& owner, WavePointStore& store, float readoutMin, float readoutMax,
+                   juce::Colour lineColour, OscilloscopeData* inputLeftTrace, OscilloscopeData* inputRightTrace,
+                   OscilloscopeData* outputLeftTrace, OscilloscopeData* outputRightTrace);
+    ~WaveComponent() override;
+
+    //==============================================================================
+    // Point setters: store the value and send it as one gesture. They do not repaint.
+
+    void setPointPosition (int wave, int slot, int position);
+    void setPointLevel (int wave, int slot, float level);
+    void setPointMode (int wave, int slot, int mode);
+    void setPoint (int wave, int slot, int position, float level, int mode);
+
+    //==============================================================================
+    // State of the view.
+
+    int getCurrentWave() const noexcept                 { return currentWave; }
+    void setCurrentWave (int wave);
+    void setInactive (bool shouldBeInactive);
+    bool isInactive() const noexcept                    { return inactive; }
+
+    /** The next side margin of the width cycle; the traces are asked for the new column count. */
+    void cycleWaveWidth();
+    const WaveGeometry& getGeometry() const noexcept    { return geometry; }
+
+    /** The grid's triplet setting changed in the store. */
+    void gridChanged();
+
+    /** The engine re-rendered a wave: the shown table is copied again at the next paint. */
+    void waveRendered();
+
+    /** A scope tick: the traces are copied and the columns that changed are repainted. */
+    void scopeUpdated();
+
+    /** The store's oscilloscope switches changed: the traces are copied and all is repainted. */
+    void scopeSwitchesChanged();
+
+    //==============================================================================
+    // Parameter changes from the editor's queue.
+
+    /** A point's X or Type step, or else the "Visible Wave" step. Steps out of range are ignored. */
+    void parameterStepChanged (int parameterIndex, int step);
+
+    /** A point's Y value; other indexes and NaN are ignored. */
+    void parameterValueChanged (int parameterIndex, float value);
+
+    /** True while an incoming value for the wave is answered with the store's value: within 200 ms
+        of the start of an edit command on that wave. */
+    bool isEchoWindowOpen (int wave) const noexcept;
+
+    void setClock (MillisecondClock newClock) noexcept  { clock = newClock; }
+
+    //==============================================================================
+    // Edit commands on the shown wave, each inside the command frame.
+
+    /** Runs the command of an action id (shapes, clear, transforms, randomize, undo, redo, copy,
+        paste); false for an id that is no command. A command that starts while another runs is
+        dropped. */
+    bool runCommand (int eventId);
+
+    /** Empties every wave's undo and redo history (a restored bank). */
+    void clearEditHistory();
+
+    //==============================================================================
+    // Mouse editing of the shown wave: hover, add, drag, retype.
+
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void mouseDoubleClick (const juce::MouseEvent& e) override;
+
+    bool isDragging() const noexcept                    { return dragging; }
+    int getHoverPoint() const noexcept                  { return hoverPoint; }
+
+    /** The pointer the view hides during a drag; tests hand it a recording one. */
+    Mouse& getMouse() noexcept                          { return mouse; }
+
+    //==============================================================================
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    class ShownWaveWriter;
+    struct ParameterTarget
+    {
+        int wave = -1, slot = -1, component = -1;
+    };
+
+    void buildParameterTargets();
+    ParameterTarget findParameterTarget (int parameterIndex) const noexcept;
+    void sendPointParameter (const int (&indexes)[kNumWaves][kNumWavePoints], int wave, int slot, float value);
+    void pointChangedFromHost (int wave);
+    void updateWaveLine();                  // copies the shown table when it is stale
+    ScopeSwitches getScopeSwitches() const noexcept;
+    void postStatus (const juce::String& text);
+
+    void runFramedCommand (int eventId);
+    void undo (int wave);
+    void redo (int wave);
+    void paste (int wave);
+
+    void grabPointAt (const juce::MouseEvent& e);
+    void cyclePointModeAt (const juce::MouseEvent& e);
+    void createPoint (int wave, int x, int y, int type);
+    void startDrag (const juce::MouseEvent& e);
+    void dragStep (const juce::MouseEvent& e);
+    void finishDrag();
+    void hover (int x, int y);
+    void moveCursorOntoPoint (int wave, int slot);
+    void repaintHandle (int slot);
+
+    void paintReadout (juce::Graphics& g);
+    void paintHandles (juce::Graphics& g) const;
+
+    WaveViewOwner& owner;
+    WavePointStore& store;
+    ScopeTraces traces;
+    WaveLine waveLine;
+    bool waveLineStale = true;              // the shown table is to be copied again
+    juce::Image gridImage;                  // backdrop and grid, rebuilt on resize and grid change
+    WaveGeometry geometry;
+    std::vector<ParameterTarget> parameterTargets;     // by parameter index
+
+    int currentWave = 0;                    // 0..9
+    const float readoutMin, readoutMax;
+    bool showReadout = false;
+    float readoutPosition = 0.0f;           // the dragged point's position / 8192
+    float readoutLevel = 0.0f;
+    bool inactive = false;
+    juce::Colour lineColour;
+
+    Mouse mouse;                            // hides the pointer while a point is dragged
+    bool dragging = false;
+    int editWave = 0;                       // wave of the hovered or dragged point
+    int hoverPoint = -1;                    // slot of the hovered or dragged point, -1 none
+    bool leftPress = false;                 // the kind of the last two presses
+    bool previousLeftPress = false;
+    int lastMouseX = 0, lastMouseY = 0;     // the last pointer position a drag step handled
+    juce::Point<int> screenOffset;          // the view's top-left corner on the screen, at the press
+    int skipMoves = 0;                      // moves still to ignore after a hop over a neighbour
+
+    bool editing = false;                   // a command is running
+    bool commandStarted = false;            // some command has started: the echo window exists
+    int lastEditWave = 0;
+    std::uint32_t lastEditTime = 0;         // clock at the start of the last command
+    MillisecondClock clock;
+    Random15 random;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WaveComponent)
+};
+
+} // namespace tl

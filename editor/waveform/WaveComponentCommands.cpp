@@ -1,0 +1,190 @@
+// The edit commands of the waveform view and the frame they run in: one command at a time, undo
+// states before and after, and the echo window opened for the edited wave.
+#include "editor/waveform/WaveComponent.h"
+
+#include "editor/waveform/WaveEdits.h"
+#include "editor/waveform/WaveHistory.h"
+#include "engine/events/EventId.h"
+
+namespace tl
+{
+
+/** The shown wave's points, written through the view's setters. */
+class WaveComponent::ShownWaveWriter : public PointWriter
+{
+public:
+    ShownWaveWriter (WaveComponent& v, int w) : view (v), wave (w) {}
+
+    const WaveState& getState() const noexcept override     { return view.store.waves[wave]; }
+    void setPosition (int slot, int position) override      { view.setPointPosition (wave, slot, position); }
+    void setLevel (int slot, float level) override          { view.setPointLevel (wave, slot, level); }
+    void setMode (int slot, int mode) override              { view.setPointMode (wave, slot, mode); }
+
+private:
+    WaveComponent& view;
+    const int wave;
+};
+
+namespace
+{
+    constexpr int coarseShift = 512;
+    constexpr int fineShift = 32;
+
+    bool isCommand (int eventId) noexcept
+    {
+        switch (eventId)
+        {
+            case EventId::InvertLevels:     case EventId::MirrorPositions:
+            case EventId::ScaleDown:        case EventId::ScaleDownFine:
+            case EventId::ScaleUp:          case EventId::ScaleUpFine:
+            case EventId::ShiftLeft:        case EventId::ShiftLeftFine:
+            case EventId::ShiftRight:       case EventId::ShiftRightFine:
+            case EventId::FlatBottomShape:  case EventId::ClearShape:
+            case EventId::FlatTopShape:     case EventId::SineShape:
+            case EventId::SawShape:         case EventId::SquareShape:
+            case EventId::PulseShape:       case EventId::TriangleShape:
+            case EventId::RandomShape:      case EventId::Undo:
+            case EventId::Redo:             case EventId::TakeSnapshot:
+            case EventId::RecallSnapshot:
+                return true;
+
+            default:
+                return false;
+        }
+    }
+
+    /** The shape of a shape command's id. */
+    bool getShape (int eventId, WaveShape& shape) noexcept
+    {
+        switch (eventId)
+        {
+            case EventId::FlatBottomShape:  shape = WaveShape::FlatBottom; return true;
+            case EventId::FlatTopShape:     shape = WaveShape::FlatTop;    return true;
+            case EventId::SineShape:        shape = WaveShape::Sine;       return true;
+            case EventId::SawShape:         shape = WaveShape::Saw;        return true;
+            case EventId::SquareShape:      shape = WaveShape::Square;     return true;
+            case EventId::PulseShape:       shape = WaveShape::Pulse;      return true;
+            case EventId::TriangleShape:    shape = WaveShape::Triangle;   return true;
+            default:                        return false;
+        }
+    }
+}
+
+bool WaveComponent::runCommand (int eventId)
+{
+    if (! isCommand (eventId))
+        return false;
+
+    if (editing)
+        return true;
+
+    editing = true;
+    commandStarted = true;
+    lastEditWave = currentWave;
+    lastEditTime = clock();
+    runFramedCommand (eventId);
+    editing = false;
+    return true;
+}
+
+void WaveComponent::runFramedCommand (int eventId)
+{
+    const int wave = currentWave;
+
+    switch (eventId)
+    {
+        case EventId::Undo:
+            pushUndoState (store, wave);
+            undo (wave);
+            return;
+
+        case EventId::Redo:
+            pushUndoState (store, wave);
+            redo (wave);
+            return;
+
+        case EventId::TakeSnapshot:
+            copyToBuffer (store, wave);
+            postStatus ("Copied waveform to buffer.");
+            return;
+
+        default:
+            break;
+    }
+
+    ShownWaveWriter writer (*this, wave);
+    pushUndoState (store, wave);
+
+    if (WaveShape shape; getShape (eventId, shape))
+        setShape (writer, shape);
+    else if (eventId == EventId::ClearShape)
+        clearPoints (writer);
+    else if (eventId == EventId::InvertLevels)
+        invertLevels (writer);
+    else if (eventId == EventId::MirrorPositions)
+        mirrorPositions (writer);
+    else if (eventId == EventId::ScaleDown || eventId == EventId::ScaleDownFine)
+        scaleLevelsDown (writer, eventId == EventId::ScaleDownFine);
+    else if (eventId == EventId::ScaleUp || eventId == EventId::ScaleUpFine)
+        scaleLevelsUp (writer, eventId == EventId::ScaleUpFine);
+    else if (eventId == EventId::ShiftLeft || eventId == EventId::ShiftLeftFine)
+        shiftPositions (writer, eventId == EventId::ShiftLeftFine ? -fineShift : -coarseShift);
+    else if (eventId == EventId::ShiftRight || eventId == EventId::ShiftRightFine)
+        shiftPositions (writer, eventId == EventId::ShiftRightFine ? fineShift : coarseShift);
+    else if (eventId == EventId::RandomShape)
+        postStatus ("Randomized " + juce::String (randomizePoints (writer, random)) + " existing points.");
+    else if (eventId == EventId::RecallSnapshot)
+        paste (wave);
+
+    pushUndoState (store, wave);
+}
+
+void WaveComponent::undo (int wave)
+{
+    const WaveState* state = stepBack (store, wave);
+
+    if (state == nullptr)
+    {
+        postStatus ("There is no edit to undo.");
+        return;
+    }
+
+    ShownWaveWriter writer (*this, wave);
+    applyState (writer, WaveState (*state));
+}
+
+void WaveComponent::redo (int wave)
+{
+    const WaveState* state = stepForward (store, wave);
+
+    if (state == nullptr)
+    {
+        postStatus ("There is no edit to redo.");
+        return;
+    }
+
+    ShownWaveWriter writer (*this, wave);
+    applyState (writer, WaveState (*state));
+}
+
+void WaveComponent::paste (int wave)
+{
+    const WaveState* copied = getCopiedState (store);
+
+    if (copied == nullptr)
+    {
+        postStatus ("There is no copied waveform to paste from buffer.");
+        return;
+    }
+
+    ShownWaveWriter writer (*this, wave);
+    applyState (writer, WaveState (*copied));
+    postStatus ("Pasted waveform from buffer.");
+}
+
+void WaveComponent::clearEditHistory()
+{
+    tl::clearEditHistory (store);
+}
+
+} // namespace tl

@@ -1,0 +1,87 @@
+// Painting the waveform view: the cached grid, the traces, the drag readout, the wave line and
+// the point handles, in that order.
+#include "editor/waveform/WaveComponent.h"
+
+#include "engine/events/EventId.h"
+
+#include "BinaryData.h"
+
+namespace tl
+{
+
+namespace
+{
+    const juce::Colour inactiveLineColour (0xffadadad);
+    const juce::Colour readoutColour (0xffa0a0a0);
+    constexpr int handleCentre = 8;     // the handle pictures are centred on their pixel (8, 8)
+
+    struct HandlePictures
+    {
+        juce::Image types[kMaxPointMode];
+        juce::Image drag, hover;
+    };
+
+    const HandlePictures& getHandlePictures()
+    {
+        static const HandlePictures pictures {
+            { juce::ImageCache::getFromMemory (BinaryData::point_type1_png, BinaryData::point_type1_pngSize),
+              juce::ImageCache::getFromMemory (BinaryData::point_type2_png, BinaryData::point_type2_pngSize),
+              juce::ImageCache::getFromMemory (BinaryData::point_type3_png, BinaryData::point_type3_pngSize) },
+            juce::ImageCache::getFromMemory (BinaryData::point_drag_png, BinaryData::point_drag_pngSize),
+            juce::ImageCache::getFromMemory (BinaryData::point_hover_png, BinaryData::point_hover_pngSize)
+        };
+
+        return pictures;
+    }
+}
+
+void WaveComponent::paint (juce::Graphics& g)
+{
+    g.drawImageAt (gridImage, 0, 0);
+
+    traces.paint (g, geometry, getScopeSwitches(), lineColour);
+
+    if (showReadout)
+        paintReadout (g);
+
+    updateWaveLine();
+    waveLine.paint (g, inactive ? inactiveLineColour : lineColour);
+    paintHandles (g);
+}
+
+void WaveComponent::paintReadout (juce::Graphics& g)
+{
+    const int x = (int) ((float) geometry.getInnerWidth() * readoutPosition + (float) geometry.sideMargin + 0.01f);
+    const int y = (int) ((float) geometry.getInnerHeight() * (1.0f - readoutLevel) + (float) geometry.topMargin);
+
+    g.setColour (readoutColour);
+    g.drawVerticalLine (x, 0.0f, (float) geometry.height);
+    g.drawHorizontalLine (y, 0.0f, (float) geometry.width);
+
+    const float shownLevel = readoutMin + (readoutMax - readoutMin) * readoutLevel;
+    owner.postViewText (EventId::HoverText, "x: " + juce::String ((int) (readoutPosition * (float) kPositionsPerCycle))
+                                                + ", y: " + juce::String (shownLevel, 2));
+}
+
+void WaveComponent::paintHandles (juce::Graphics& g) const
+{
+    const auto& pictures = getHandlePictures();
+    const auto& state = store.waves[currentWave];
+
+    for (int slot = 0; slot < kNumWavePoints; ++slot)
+    {
+        const int mode = state.mode[slot];
+
+        if (mode <= 0)
+            continue;
+
+        const int x = geometry.handleX (state.position[slot]) - handleCentre;
+        const int y = geometry.handleY (state.level[slot]) - handleCentre;
+        g.drawImageAt (pictures.types[std::min (mode, kMaxPointMode) - 1], x, y);
+
+        if (slot == hoverPoint && currentWave == editWave)
+            g.drawImageAt (dragging ? pictures.drag : pictures.hover, x, y);
+    }
+}
+
+} // namespace tl

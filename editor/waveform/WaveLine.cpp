@@ -1,0 +1,136 @@
+#include "editor/waveform/WaveLine.h"
+
+#include "engine/waves/Wave.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tl
+{
+
+namespace
+{
+    constexpr float mainLineWidth = 2.5f;
+    constexpr float marginLineWidth = 2.0f;
+    constexpr int minimumLength = 2;         // a line needs two values
+
+    float safeTableValue (float v) noexcept
+    {
+        return std::isnan (v) ? 0.0f : std::clamp (v, -1.0f, 1.0f);
+    }
+
+    juce::Path outline (const juce::Path& line, float width)
+    {
+        juce::Path stroked;
+        juce::PathStrokeType (width).createStrokedPath (stroked, line);
+        return stroked;
+    }
+}
+
+void WaveLine::refresh (const Wave* wave, int length, const WaveGeometry& newGeometry)
+{
+    geometry = newGeometry;
+
+    if (wave == nullptr || length < minimumLength)
+    {
+        tableLength = 0;
+        rebuild();
+        return;
+    }
+
+    const int available = wave->getTableLength();
+    table.resize ((size_t) available);
+
+    if (! wave->copyTable (table.data()))
+        return;
+
+    tableLength = std::min (length, available);
+
+    for (int i = 0; i < tableLength; ++i)
+        table[(size_t) i] = safeTableValue (table[(size_t) i]);
+
+    rebuild();
+}
+
+void WaveLine::setGeometry (const WaveGeometry& newGeometry)
+{
+    geometry = newGeometry;
+    rebuild();
+}
+
+float WaveLine::yAt (float accumulator) const noexcept
+{
+    const int index = std::clamp ((int) accumulator, 0, tableLength - 1);
+    return geometry.tableValueToY (table[(size_t) index]);
+}
+
+void WaveLine::rebuild()
+{
+    mainOutline.clear();
+    marginOutline.clear();
+
+    if (tableLength <= 0)
+        return;
+
+    const int m = geometry.sideMargin;
+    const int w = geometry.width;
+    const int innerWidth = geometry.getInnerWidth();
+    const float step = (float) (tableLength - 1) / (float) std::max (1, innerWidth);
+    const float start = yAt (0.0f);
+
+    juce::Path line;
+    line.preallocateSpace (3 * (innerWidth + 2));
+    line.startNewSubPath ((float) m, start);
+    float a = 0.0f;
+
+    for (int i = 1; i <= innerWidth; ++i)
+    {
+        a += step;
+        line.lineTo ((float) (m + i), yAt (a));
+    }
+
+    mainOutline = outline (line, mainLineWidth);
+
+    if (m <= 0)
+        return;
+
+    // The right margin continues with the start of the cycle, the left one shows its end.
+    juce::Path margins;
+    margins.startNewSubPath ((float) (w - m), start);
+    a = 0.0f;
+
+    for (int i = 1; i <= m; ++i)
+    {
+        a += step;
+        margins.lineTo ((float) (w - m + i), yAt (a));
+    }
+
+    margins.startNewSubPath ((float) m, start);
+    a = (float) tableLength;
+
+    for (int i = 1; i <= m - 1; ++i)
+    {
+        a -= step;
+        margins.lineTo ((float) (m - i), yAt (a));
+    }
+
+    marginOutline = outline (margins, marginLineWidth);
+}
+
+void WaveLine::paint (juce::Graphics& g, juce::Colour colour) const
+{
+    if (tableLength <= 0)
+        return;
+
+    g.setColour (colour);
+    g.fillPath (mainOutline);
+    g.setColour (marginColourFor (colour));
+    g.fillPath (marginOutline);
+}
+
+juce::Colour WaveLine::marginColourFor (juce::Colour colour) noexcept
+{
+    return colour.withMultipliedSaturation (0.4f).withMultipliedBrightness (0.3f);
+}
+
+} // namespace tl

@@ -1,0 +1,52 @@
+// The rendered wave as the view draws it: a copy of the wave's public table, taken through
+// Wave::copyTable, and the line through it with its darker copies in the side margins, built
+// once per table or geometry change and kept as filled outlines for fast repaints.
+#pragma once
+
+#include "editor/waveform/WaveGeometry.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <vector>
+
+namespace tl
+{
+
+class Wave;
+
+/*  Message thread only. */
+class WaveLine
+{
+public:
+    WaveLine() = default;
+
+    /** Copies the wave's table (at most `length` values of it) and rebuilds the line. A null wave
+        or a length below 2 leaves no line; a copy the audio thread kept overwriting keeps the
+        previous line. Table values are limited to -1..1, NaN read as 0. */
+    void refresh (const Wave* wave, int length, const WaveGeometry& geometry);
+
+    /** Rebuilds the line for another geometry from the table held. */
+    void setGeometry (const WaveGeometry& geometry);
+
+    /** The main line in the colour, the margin copies in its darkened variant. */
+    void paint (juce::Graphics& g, juce::Colour colour) const;
+
+    bool hasLine() const noexcept               { return tableLength > 0; }
+
+    /** The colour of the margin copies for a line colour. */
+    static juce::Colour marginColourFor (juce::Colour colour) noexcept;
+
+private:
+    float yAt (float accumulator) const noexcept;
+    void rebuild();
+
+    WaveGeometry geometry;
+    std::vector<float> table;       // the copied table, -1..1
+    int tableLength = 0;            // values of `table` in use; 0 = no line
+    juce::Path mainOutline;         // the stroked main line, filled when painting
+    juce::Path marginOutline;       // the stroked margin copies
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WaveLine)
+};
+
+} // namespace tl

@@ -1,0 +1,350 @@
+// The wave control on an editor over the real processor: the switch states it posts when the
+// editor opens, its event table, commands from the tool buttons with their echo window, host
+// changes through the editor's queue, and its writes as host gestures.
+#include "editor/waveform/WaveControl.h"
+#include "editor/waveform/WaveHistory.h"
+#include "engine/events/EventId.h"
+#include "engine/scope/OscilloscopeProcessor.h"
+#include "engine/waves/WaveProcessor.h"
+#include "tests/editor/support/EditorTestSupport.h"
+#include "tests/editor/support/SyntheticMouse.h"
+#include "tests/engine/product/ProductTestSupport.h"
+#include "tests/support/EventLog.h"
+
+#include <gtest/gtest.h>
+
+namespace tl
+{
+
+using test::wavePointIndex;
+
+namespace
+{
+    constexpr int visibleWaveIndex = 2;       // "Visible Wave"
+
+    const int loggedIds[] = {
+        EventId::SnapOnState, EventId::ScopeInputOnState, EventId::ScopeOutputOnState, EventId::ScopeLeftOnState,
+        EventId::ScopeRightOnState, EventId::ScopeFrozenState, EventId::ScopeRunningState, EventId::ToggleScopeInput,
+        EventId::ToggleScopeOutput, EventId::ToggleScopeLeft, EventId::ToggleScopeRight
+    };
+
+    /** The product processor, an editor on it and a wave control built and registered as the
+        editor window does; `setUp` may change the store before the control exists. */
+    struct ControlRig
+    {
+        explicit ControlRig (std::function<void (WavePointStore&)> setUp = {})
+        {
+            auto& waves = product.processor->getWaveProcessor();
+            store = waves.getWavePointStore();
+
+            for (int w = 0; w < kNumWaves; ++w)
+            {
+                store->shownTable[w] = waves.getWaveTable (w);
+                store->shownTableLength[w] = waves.getWaveTableLength();
+            }
+
+            if (setUp)
+                setUp (*store);
+
+            for (int id : loggedIds)
+                log.listen (EventType::Action, id);
+            log.listen (EventType::String, EventId::StatusText);
+
+            auto& scope = product.processor->getOscilloscopeProcessor();
+            control = std::make_unique<WaveControl> (*editor, *store, 24, 0.0f, 1.0f, juce::Colour (0xffa5ca06),
+                                                     scope.getInputLeftData(), scope.getInputRightData(),
+                                                     scope.getOutputLeftData(), scope.getOutputRightData(), juce::String());
+            editor->registerControl (visibleWaveIndex, control.get());
+
+            for (int w = 0; w < kNumWaves; ++w)
+                for (int p = 0; p < kNumWavePoints; ++p)
+                    for (int c = 0; c < 3; ++c)
+                        editor->registerControl (wavePointIndex (w, p, c), control.get());
+        }
+
+        ~ControlRig()
+        {
+            control.reset();
+            editor.reset();
+        }
+
+        /** One tick of the editor: queued events, then the parameter queue. */
+        void tick()
+        {
+            editor->getDispatcher()->deliverQueued();
+            editor->timerCallback();
+        }
+
+        /** A tool button's click: the event is posted on the editor's bus and delivered. */
+        void click (int id)
+        {
+            EventPoster (editor->getDispatcher()).postAction (id);
+            tick();
+        }
+
+        std::vector<int> loggedActions() const
+        {
+            std::vector<int> ids;
+            for (const auto& e : log.entries)
+                if (e.type == EventType::Action)
+                    ids.push_back (e.id);
+            return ids;
+        }
+
+        int stepOf (int index, int steps)
+        {
+            return std::min ((int) ((product.get (index) + 0.00001f) * (float) steps), steps - 1);
+        }
+
+        test::Product product;
+        WavePointStore* store = nullptr;
+        std::unique_ptr<test::TestEditor> editor = std::make_unique<test::TestEditor> (*product.processor);
+        test::EventLog log { editor->getDispatcher() };
+        std::unique_ptr<WaveControl> control;
+    };
+
+    std::uint32_t now = 0;
+    std::uint32_t testClock()  { return now; }
+}
+
+TEST (WaveControl, OpeningTellsTheToolButtonsTheSwitchesThatAreOn)
+{
+    struct Case { const char* what; std::function<void (WavePointStore&)> setUp; std::vector<int> posted; };
+    const Case cases[] = {
+        { "default", {}, { 81, 83, 85, 87 } },
+        { "snap on", [] (WavePointStore& s) { s.snap = true; }, { 20, 81, 83, 85, 87 } },
+        { "frozen, output off", [] (WavePointStore& s) { s.scopeFrozen = true; s.scopeOutput = false; }, { 81, 85, 87, 78 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        ControlRig rig (c.setUp);
+        rig.tick();
+        EXPECT_EQ (rig.loggedActions(), c.posted) << c.what;
+    }
+}
+
+TEST (WaveControl, SitsAtItsPlaceWithTheViewInside)
+{
+    ControlRig rig;
+    EXPECT_EQ (rig.control->getBounds(), juce::Rectangle<int> (29, 16, 657, 183));
+    EXPECT_EQ (rig.control->getView().getBounds(), juce::Rectangle<int> (0, 0, 657, 183));
+}
+
+TEST (WaveControl, TheQueueBringsTheParametersIntoTheStore)
+{
+    ControlRig rig;
+    rig.tick();
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    ASSERT_EQ (rig.product.processor->getParameterName (visibleWaveIndex), "Visible Wave");
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+    for (int w : { 0, 4, 9 })
+        for (int p : { 0, 19, 20, 39 })
+        {
+            EXPECT_EQ (rig.store->waves[w].position[p], rig.stepOf (wavePointIndex (w, p, 0), 8192));
+            EXPECT_EQ (rig.store->waves[w].level[p], rig.product.get (wavePointIndex (w, p, 1)));
+            EXPECT_EQ (rig.store->waves[w].mode[p], rig.stepOf (wavePointIndex (w, p, 2), 4));
+        }
+
+    // Host automation of a point: the store follows at the next tick.
+    rig.product.set (wavePointIndex (0, 7, 0), 1000.0f / 8192.0f);
+    rig.tick();
+    EXPECT_EQ (rig.store->waves[0].position[7], 1000);
+
+    // "Visible Wave".
+    rig.product.set (visibleWaveIndex, 3.0f / 10.0f);
+    rig.tick();
+    EXPECT_EQ (rig.control->getView().getCurrentWave(), 3);
+}
+
+TEST (WaveControl, ToolButtonCommandsEditTheShownWave)
+{
+    ControlRig rig;
+    rig.tick();
+    rig.product.set (visibleWaveIndex, 0.1f);      // wave 2
+    rig.tick();
+
+    rig.click (EventId::SquareShape);
+    EXPECT_EQ (rig.stepOf (wavePointIndex (1, 2, 0), 8192), 4097);
+    EXPECT_EQ (rig.stepOf (wavePointIndex (1, 2, 2), 4), 3);
+    EXPECT_EQ (rig.product.get (wavePointIndex (1, 2, 1)), 0.0f);
+
+    rig.click (EventId::ShiftRight);
+    EXPECT_EQ (rig.stepOf (wavePointIndex (1, 3, 0), 8192), 511);      // 8191 + 512 wraps
+
+    rig.click (EventId::Undo);
+    rig.click (EventId::Undo);
+    rig.click (EventId::Undo);
+    EXPECT_EQ (rig.log.entries.back().text, "There is no edit to undo.");
+}
+
+TEST (WaveControl, EveryWriteIsAHostGestureOfItsOwn)
+{
+    ControlRig rig;
+    rig.tick();
+    test::RecordingParameterWriter writer;
+    rig.editor->setParameterWriter (&writer);
+
+    rig.click (EventId::SawShape);
+    ASSERT_EQ (writer.writes.size(), 46u * 3u);
+    using test::Write;
+    EXPECT_EQ (writer.writes[0], (Write { Write::Begin, wavePointIndex (0, 0, 2) }));
+    EXPECT_EQ (writer.writes[1], (Write { Write::Set, wavePointIndex (0, 0, 2), 0.0f }));
+    EXPECT_EQ (writer.writes[2], (Write { Write::End, wavePointIndex (0, 0, 2) }));
+    EXPECT_EQ (writer.writes[120], (Write { Write::Begin, 24 }));
+    EXPECT_EQ (writer.writes[121], (Write { Write::Set, 24, 0.0f }));
+    EXPECT_EQ (writer.writes[122], (Write { Write::End, 24 }));
+    rig.editor->setParameterWriter (nullptr);
+}
+
+TEST (WaveControl, EchoesWithinTwoHundredMillisecondsOfACommandAreAnsweredWithTheStore)
+{
+    ControlRig rig;
+    rig.tick();
+    rig.control->getView().setClock (&testClock);
+    now = 5000;
+    rig.click (EventId::SineShape);
+
+    // The host sends an older value of the shaped wave 150 ms later: the shape wins.
+    now = 5150;
+    rig.product.set (wavePointIndex (0, 1, 0), 100.0f / 8192.0f);
+    rig.tick();
+    EXPECT_EQ (rig.store->waves[0].position[1], 2048);
+    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 1, 0), 8192), 2048);
+
+    // After 200 ms the host's value is taken.
+    now = 5200;
+    rig.product.set (wavePointIndex (0, 1, 0), 100.0f / 8192.0f);
+    rig.tick();
+    EXPECT_EQ (rig.store->waves[0].position[1], 100);
+}
+
+TEST (WaveControl, SwitchEvents)
+{
+    struct Case { const char* what; int id; std::function<bool (const WavePointStore&)> check; };
+    const Case cases[] = {
+        { "triplet grid", EventId::ToggleTripletGrid, [] (const WavePointStore& s) { return s.tripletGrid; } },
+        { "snap", EventId::ToggleSnap, [] (const WavePointStore& s) { return s.snap; } },
+        { "freeze", EventId::ToggleScopeFreeze, [] (const WavePointStore& s) { return s.scopeFrozen; } },
+        { "input off", EventId::ToggleScopeInput, [] (const WavePointStore& s) { return ! s.scopeInput && s.scopeLeft; } },
+        { "right off", EventId::ToggleScopeRight, [] (const WavePointStore& s) { return ! s.scopeRight && s.scopeInput; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        ControlRig rig;
+        rig.tick();
+        rig.click (c.id);
+        EXPECT_TRUE (c.check (*rig.store)) << c.what;
+    }
+}
+
+TEST (WaveControl, ASignalSwitchedOnWithBothChannelsOffSwitchesBothChannelsOn)
+{
+    ControlRig rig ([] (WavePointStore& s) { s.scopeInput = false; s.scopeLeft = false; s.scopeRight = false; });
+    rig.tick();
+    rig.log.entries.clear();
+
+    rig.click (EventId::ToggleScopeInput);
+    rig.tick();
+    EXPECT_TRUE (rig.store->scopeInput);
+    EXPECT_EQ (rig.loggedActions(), (std::vector<int> { 80, 84, 85, 86, 87 }));
+    EXPECT_TRUE (rig.store->scopeLeft);
+    EXPECT_TRUE (rig.store->scopeRight);
+}
+
+TEST (WaveControl, AChannelSwitchedOnWithBothSignalsOffSwitchesThemOn)
+{
+    ControlRig rig ([] (WavePointStore& s) { s.scopeInput = false; s.scopeOutput = false; s.scopeRight = false; s.scopeLeft = false; });
+    rig.tick();
+    rig.log.entries.clear();
+    rig.click (EventId::ToggleScopeLeft);
+    rig.tick();
+    EXPECT_EQ (rig.loggedActions(), (std::vector<int> { 84, 80, 81, 82, 83 }));
+    EXPECT_TRUE (rig.store->scopeInput && rig.store->scopeOutput && rig.store->scopeLeft);
+    EXPECT_FALSE (rig.store->scopeRight);
+}
+
+TEST (WaveControl, SwitchingTheLastChannelOffLeavesTheSignalsAlone)
+{
+    ControlRig rig ([] (WavePointStore& s) { s.scopeRight = false; });
+    rig.tick();
+    rig.log.entries.clear();
+    rig.click (EventId::ToggleScopeLeft);
+    rig.tick();
+    EXPECT_EQ (rig.loggedActions(), (std::vector<int> { 84 }));
+    EXPECT_TRUE (rig.store->scopeInput && rig.store->scopeOutput);
+}
+
+TEST (WaveControl, TheWidthButtonCyclesTheMarginAndUnfreezesTheScope)
+{
+    ControlRig rig;
+    rig.tick();
+    rig.click (EventId::ToggleScopeFreeze);
+    ASSERT_TRUE (rig.store->scopeFrozen);
+    ASSERT_TRUE (rig.product.processor->getOscilloscopeProcessor().isFrozen());
+
+    rig.log.entries.clear();
+    rig.click (EventId::CycleWaveWidth);
+    EXPECT_EQ (rig.control->getView().getGeometry().sideMargin, 0);
+    EXPECT_FALSE (rig.store->scopeFrozen);
+    EXPECT_FALSE (rig.product.processor->getOscilloscopeProcessor().isFrozen());
+    rig.tick();
+    EXPECT_EQ (rig.loggedActions(), (std::vector<int> { 79 }));
+}
+
+TEST (WaveControl, ProcessingReleasedGreysTheLineAndPreparedRestoresIt)
+{
+    ControlRig rig;
+    rig.click (EventId::ProcessingReleased);
+    EXPECT_TRUE (rig.control->getView().isInactive());
+    rig.click (EventId::ProcessingPrepared);
+    EXPECT_FALSE (rig.control->getView().isInactive());
+}
+
+TEST (WaveControl, ARestoredBankEmptiesEveryHistory)
+{
+    ControlRig rig;
+    rig.tick();
+    rig.click (EventId::SineShape);
+    rig.product.set (visibleWaveIndex, 0.5f);
+    rig.tick();
+    rig.click (EventId::SawShape);
+    ASSERT_FALSE (rig.store->undoStates[0].empty());
+
+    EventPoster (rig.editor->getDispatcher()).postString (EventId::BankLoaded, "bank");
+    rig.tick();
+
+    for (int w = 0; w < kNumWaves; ++w)
+    {
+        EXPECT_TRUE (rig.store->undoStates[w].empty());
+        EXPECT_TRUE (rig.store->redoStates[w].empty());
+    }
+
+    rig.click (EventId::Undo);
+    EXPECT_EQ (rig.log.entries.back().text, "There is no edit to undo.");
+}
+
+TEST (WaveControl, MouseEditsThroughTheControlPostNoHoverHelp)
+{
+    ControlRig rig;
+    rig.tick();
+    rig.click (EventId::ClearShape);
+    rig.log.listen (EventType::String, EventId::HoverText);
+    auto& view = rig.control->getView();
+    view.mouseEnter (test::mouseEvent (view, { 10, 10 }, {}));
+    rig.tick();
+
+    view.mouseDown (test::mouseEvent (view, { 328, 91 }, test::leftButton));
+    view.mouseUp (test::mouseEvent (view, { 328, 91 }, {}));
+    rig.tick();
+    for (const auto& e : rig.log.entries)
+        EXPECT_NE (e.id, EventId::HoverText);   // the control's empty help text posts nothing
+
+    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 0), 8192), 4088);
+    EXPECT_FLOAT_EQ (rig.product.get (wavePointIndex (0, 0, 1)), 0.50295858f);
+    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 2), 4), 1);
+}
+
+} // namespace tl
