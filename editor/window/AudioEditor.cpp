@@ -11,11 +11,15 @@
 #include "editor/toolkit/InfoLabel.h"
 #include "editor/toolkit/Label.h"
 #include "editor/toolkit/Splash.h"
+#include "editor/waveform/WaveControl.h"
 #include "editor/window/NamedPictures.h"
 #include "editor/window/UpdateLink.h"
 #include "editor/window/WindowLayout.h"
 #include "engine/events/EventId.h"
+#include "engine/constants/ProductConstants.h"
 #include "engine/midi/MidiPortsProcessor.h"
+#include "engine/scope/OscilloscopeProcessor.h"
+#include "engine/waves/WaveProcessor.h"
 
 namespace tl
 {
@@ -47,6 +51,7 @@ AudioEditor::AudioEditor (AudioProcessor& processor)
     getBackground()->addAndMakeVisible (waveSelector);
     waveSelector->setTopLeftPosition (layout::waveSelectorPosition);
 
+    addWaveControl();
     addButtonWithParameterControl (processor.scopeZoomPort->index, scopeZoomDefault, helpScopeZoom);
     addToolbar();
     addAboutScreen();
@@ -88,6 +93,43 @@ void AudioEditor::addMenus()
                 menu->addSeparator();
             else
                 menu->addItem (item, itemId++);
+        }
+    }
+}
+
+void AudioEditor::addWaveControl()
+{
+    auto& product = getProduct();
+    auto& waves = product.getWaveProcessor();
+    auto& store = *waves.getWavePointStore();
+    auto& scope = product.getOscilloscopeProcessor();
+
+    // The view draws each wave from the engine's public table of it.
+    for (int w = 0; w < kNumWaves; ++w)
+    {
+        store.shownTable[w] = waves.getWaveTable (w);
+        store.shownTableLength[w] = waves.getWaveTableLength();
+    }
+
+    auto* control = new WaveControl (*this, store, store.xParameterIndex[0][0], 0.0f, 1.0f, accentColour,
+                                     scope.getInputLeftData(), scope.getInputRightData(),
+                                     scope.getOutputLeftData(), scope.getOutputRightData(), {});
+    registerControl (product.visibleWavePort->index, control);
+    getBackground()->addAndMakeVisible (control);
+
+    // The current points straight away, so the waves show before the first drain; from then on
+    // the queue brings every change of the 1200 point parameters.
+    for (int w = 0; w < kNumWaves; ++w)
+    {
+        for (int p = 0; p < kNumWavePoints; ++p)
+        {
+            const int x = store.xParameterIndex[w][p], y = store.yParameterIndex[w][p], type = store.typeParameterIndex[w][p];
+            control->parameterStepChanged (x, product.getParameterPort (x)->getStep());
+            control->parameterValueChanged (y, product.getParameterPort (y)->value.load (std::memory_order_relaxed));
+            control->parameterStepChanged (type, product.getParameterPort (type)->getStep());
+
+            for (int index : { x, y, type })
+                registerControl (index, control);
         }
     }
 }

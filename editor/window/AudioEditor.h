@@ -1,6 +1,6 @@
-// The plug-in's editor window: builds its menus, knob, Mix display, wave selector, toolbar, about
-// screen and update link from the layout tables, greys out what the speed type and the MIDI input
-// settings make irrelevant, and shows the wave the voice plays on request.
+// The plug-in's editor window: builds its menus, knob, Mix display, wave selector, wave control,
+// toolbar, about screen and update link from the layout tables, greys out what the speed type and
+// the MIDI input settings make irrelevant, and shows the wave the voice plays on request.
 #pragma once
 
 #include "editor/toolkit/AudioEditorBase.h"
@@ -39,6 +39,7 @@ private:
     AudioProcessor& getProduct() const noexcept;
 
     void addMenus();
+    void addWaveControl();
     void addToolbar();
     void addAboutScreen();
     void addWebLink();

@@ -9,14 +9,18 @@
 #include "editor/toolkit/Label.h"
 #include "editor/toolkit/MenuControl.h"
 #include "editor/toolkit/Splash.h"
+#include "editor/waveform/WaveControl.h"
 #include "editor/window/AudioEditor.h"
 #include "editor/window/WindowLayout.h"
 #include "engine/constants/ProductConstants.h"
 #include "engine/events/EventId.h"
+#include "engine/waves/WaveProcessor.h"
 #include "tests/editor/support/EditorTestSupport.h"
 #include "tests/support/ProductWithoutDevices.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tl::test
 {
@@ -103,6 +107,63 @@ TEST_F (AudioEditorTest, FactoryProgramOneAfterTheFirstDrain)
     EXPECT_TRUE (editor->getInfoLabel()->isHorizontalScrolling());
 }
 
+TEST_F (AudioEditorTest, TheToolbarOpensWithTheStoredSwitches)
+{
+    drain();
+    drain();    // the states the wave control posted when it was built, delivered
+
+    std::vector<bool> toggledRows;      // toggled: the dark frames, untoggled: the lit ones
+    std::vector<ButtonControl*> buttons;
+    for (auto* child : editor->getBackground()->getChildren())
+        if (auto* button = dynamic_cast<ButtonControl*> (child))
+            buttons.push_back (button);
+
+    ASSERT_EQ (buttons.size(), 27u) << "show used wave and the 26 of the toolbar";
+    for (size_t i = 0; i < layout::toolbarRows().size(); ++i)
+        if (layout::toolbarRows()[i].toggles)
+            toggledRows.push_back (buttons[i + 1]->getToggleState());
+
+    // Snap off: dark. The four traces on: lit. The oscilloscope running: freeze dark.
+    EXPECT_EQ (toggledRows, (std::vector<bool> { true, false, false, false, false, true }));
+}
+
+TEST_F (AudioEditorTest, TheFirstWaveShowsItsPointsBeforeAnyDrain)
+{
+    auto* control = dynamic_cast<WaveControl*> (editor->getControls (processor.visibleWavePort->index).at (1));
+    ASSERT_NE (control, nullptr) << "registered under \"Visible Wave\" after the wave selector";
+
+    const auto& view = control->getView();
+    const auto& wave = processor.getWaveProcessor().getWavePointStore()->waves[0];
+    const auto origin = control->getPosition() + view.getPosition();
+
+    struct Handle { int x, y, type; bool operator< (const Handle& o) const { return x < o.x; } };
+    std::vector<Handle> handles;
+    for (int slot = 0; slot < kNumWavePoints; ++slot)
+        if (wave.mode[slot] > 0)
+            handles.push_back ({ origin.x + view.getGeometry().handleX (wave.position[slot]),
+                                 origin.y + view.getGeometry().handleY (wave.level[slot]), wave.mode[slot] });
+    std::sort (handles.begin(), handles.end());
+
+    const Handle expected[] { { 101, 23, 3 }, { 153, 23, 2 }, { 162, 192, 2 }, { 607, 192, 2 }, { 613, 182, 2 } };
+    ASSERT_EQ (handles.size(), std::size (expected));
+    for (size_t i = 0; i < handles.size(); ++i)
+    {
+        EXPECT_EQ (handles[i].x, expected[i].x) << i;
+        EXPECT_EQ (handles[i].y, expected[i].y) << i;
+        EXPECT_EQ (handles[i].type, expected[i].type) << i;
+    }
+}
+
+TEST_F (AudioEditorTest, TheWaveControlHearsEveryWavePointAndTheVisibleWave)
+{
+    int registered = 0;
+    for (int index = 0; index < processor.getNumParameters(); ++index)
+        for (auto* control : editor->getControls (index))
+            registered += dynamic_cast<WaveControl*> (control) != nullptr ? 1 : 0;
+
+    EXPECT_EQ (registered, 1201);
+}
+
 TEST_F (AudioEditorTest, MenusHoldTheirItemsWithIdsFromOneInOrderSeparatorsTakingNone)
 {
     for (const auto& row : layout::menuRows())
@@ -154,6 +215,7 @@ TEST_F (AudioEditorTest, EveryControlInItsPlace)
         { "speed knob unit", { 807, 23, 47, 57 } },
         { "Mix", { 65, 207, 40, 16 } },
         { "wave selector", { 12, 8, 18, 164 } },
+        { "wave control", { 29, 16, 657, 183 } },
         { "scope zoom", { 147, 206, 18, 18 } },
     };
 

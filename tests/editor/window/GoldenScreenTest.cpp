@@ -18,10 +18,25 @@ namespace
 
 const juce::File golden = juce::File (TL_WINDOW_GOLDEN_DIR).getChildFile ("factory-program-1.png");
 
+/** The window as it opens on a processor that has played a few blocks of silence (so the waves'
+    tables are rendered), after its first drain. */
 juce::Image paintFactoryProgramOne()
 {
+    constexpr int blockSize = 512;
     ProductWithoutDevices processor;
+    processor.setPlayConfigDetails (2, 2, 44100.0, blockSize);
+    processor.prepareToPlay (44100.0, blockSize);
+
     AudioEditor editor (processor);
+    juce::AudioBuffer<float> silence (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int block = 0; block < 4; ++block)
+    {
+        silence.clear();
+        processor.processBlock (silence, midi);
+    }
+
     editor.getDispatcher()->deliverQueued();
     editor.timerCallback();
     editor.getDispatcher()->deliverQueued();    // what the first drain posted (state ids, the about text)
