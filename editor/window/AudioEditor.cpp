@@ -15,8 +15,8 @@
 #include "editor/window/NamedPictures.h"
 #include "editor/window/UpdateLink.h"
 #include "editor/window/WindowLayout.h"
-#include "engine/events/EventId.h"
 #include "engine/constants/ProductConstants.h"
+#include "engine/events/EventId.h"
 #include "engine/midi/MidiPortsProcessor.h"
 #include "engine/scope/OscilloscopeProcessor.h"
 #include "engine/waves/WaveProcessor.h"
@@ -37,11 +37,7 @@ AudioEditor::AudioEditor (AudioProcessor& processor)
 {
     addMenus();
 
-    const auto& showButton = layout::showUsedWaveButton();
-    const auto showStrip = pictures::named (showButton.strip);
-    addButtonControl (showButton.x, showButton.y, showStrip.data, showStrip.size, showButton.clickId,
-                      showButton.shiftClickId, showButton.help, showButton.frames, showButton.toggles,
-                      showButton.offStateId, showButton.onStateId);
+    addButton (layout::showUsedWaveButton());
 
     addKnobUnit (*processor.speedPort, "Speed", {}, speedDefault);
     addParamDisplay (*processor.mixPort, helpMix, mixDefault);
@@ -53,7 +49,10 @@ AudioEditor::AudioEditor (AudioProcessor& processor)
 
     addWaveControl();
     addButtonWithParameterControl (processor.scopeZoomPort->index, scopeZoomDefault, helpScopeZoom);
-    addToolbar();
+
+    for (const auto& row : layout::toolbarRows())
+        addButton (row);
+
     addAboutScreen();
 
     getInfoLabel()->setHorizontalScrolling();
@@ -134,14 +133,11 @@ void AudioEditor::addWaveControl()
     }
 }
 
-void AudioEditor::addToolbar()
+void AudioEditor::addButton (const layout::ButtonRow& row)
 {
-    for (const auto& row : layout::toolbarRows())
-    {
-        const auto strip = pictures::named (row.strip);
-        addButtonControl (row.x, row.y, strip.data, strip.size, row.clickId, row.shiftClickId, row.help,
-                          row.frames, row.toggles, row.offStateId, row.onStateId);
-    }
+    const auto strip = pictures::named (row.strip);
+    addButtonControl (row.x, row.y, strip.data, strip.size, row.clickId, row.shiftClickId, row.help,
+                      row.frames, row.toggles, row.offStateId, row.onStateId);
 }
 
 void AudioEditor::addAboutScreen()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/toolkit/AudioEditorBase.h"
+#include "editor/window/WindowLayout.h"
 #include "engine/product/AudioProcessor.h"
 
 namespace tl
@@ -40,7 +41,7 @@ private:
 
     void addMenus();
     void addWaveControl();
-    void addToolbar();
+    void addButton (const layout::ButtonRow& row);
     void addAboutScreen();
     void addWebLink();
     void applySpeedTypeRule (int step);
