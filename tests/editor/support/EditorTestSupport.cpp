@@ -1,5 +1,6 @@
 #include "tests/editor/support/EditorTestSupport.h"
 
+#include <functional>
 #include <ostream>
 
 namespace juce
@@ -73,33 +74,6 @@ void RecordingControl::parameterValueChanged (int index, float value)
 }
 
 //==============================================================================
-EditorFixture::EditorFixture (bool finish, bool recordWrites)
-    : editor (std::make_unique<TestEditor> (processor, finish))
-{
-    if (recordWrites)
-        editor->setParameterWriter (&writer);
-}
-
-EditorFixture::~EditorFixture()
-{
-    editor.reset();
-}
-
-void EditorFixture::deliverEvents()
-{
-    editor->getDispatcher()->deliverQueued();
-}
-
-void EditorFixture::tick (int times)
-{
-    for (int i = 0; i < times; ++i)
-    {
-        deliverEvents();
-        editor->timerCallback();
-    }
-}
-
-//==============================================================================
 juce::Image paintToImage (juce::Component& component, juce::Colour background)
 {
     juce::Image image (juce::Image::ARGB, juce::jmax (1, component.getWidth()), juce::jmax (1, component.getHeight()), true);
@@ -138,6 +112,33 @@ bool coloursNear (juce::Colour a, juce::Colour b, int tolerance)
         && std::abs ((int) a.getRed() - (int) b.getRed()) <= tolerance
         && std::abs ((int) a.getGreen() - (int) b.getGreen()) <= tolerance
         && std::abs ((int) a.getBlue() - (int) b.getBlue()) <= tolerance;
+}
+
+namespace
+{
+    template <typename Better>
+    juce::Colour extremeColour (const juce::Image& image, juce::Rectangle<int> area, Better better)
+    {
+        const auto r = area.isEmpty() ? image.getBounds() : area.getIntersection (image.getBounds());
+        auto best = image.getPixelAt (r.getX(), r.getY());
+
+        for (int y = r.getY(); y < r.getBottom(); ++y)
+            for (int x = r.getX(); x < r.getRight(); ++x)
+                if (better (image.getPixelAt (x, y).getBrightness(), best.getBrightness()))
+                    best = image.getPixelAt (x, y);
+
+        return best;
+    }
+}
+
+juce::Colour brightestColour (const juce::Image& image, juce::Rectangle<int> area)
+{
+    return extremeColour (image, area, std::greater<float>());
+}
+
+juce::Colour darkestColour (const juce::Image& image, juce::Rectangle<int> area)
+{
+    return extremeColour (image, area, std::less<float>());
 }
 
 juce::Colour over (juce::Colour top, juce::Colour ground)

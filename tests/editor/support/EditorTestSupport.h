@@ -88,22 +88,40 @@ private:
     std::vector<int>* order;
 };
 
-/** The test processor, an editor on it and a recording writer in place of the processor's. */
-struct EditorFixture
+/** A processor, a TestEditor on it and, unless asked for the real writes, a recording writer in
+    place of the processor's. Any processor of ours: the test processor or the product's. */
+template <typename Processor>
+struct EditorFixtureOn
 {
-    explicit EditorFixture (bool finish = true, bool recordWrites = true);
-    ~EditorFixture();
+    explicit EditorFixtureOn (bool finish = true, bool recordWrites = true)
+        : editor (std::make_unique<TestEditor> (processor, finish))
+    {
+        if (recordWrites)
+            editor->setParameterWriter (&writer);
+    }
+
+    ~EditorFixtureOn()   { editor.reset(); }
 
     /** The engine's events reach the editor's responders (the dispatcher's 50 ms timer). */
-    void deliverEvents();
+    void deliverEvents()  { editor->getDispatcher()->deliverQueued(); }
 
     /** One full editor tick: events, then the parameter drain and the scrolling texts. */
-    void tick (int times = 1);
+    void tick (int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+        {
+            deliverEvents();
+            editor->timerCallback();
+        }
+    }
 
-    TestProcessor processor;
+    Processor processor;
     RecordingParameterWriter writer;
     std::unique_ptr<TestEditor> editor;
 };
+
+/** The editor on the small test processor (parameters listed in TestProcessor.h). */
+using EditorFixture = EditorFixtureOn<TestProcessor>;
 
 //==============================================================================
 // Headless pictures and mouse.
@@ -117,6 +135,11 @@ juce::File savePicture (const juce::Image& image, const juce::String& name, int 
 
 /** True when every channel differs by at most `tolerance`. */
 bool coloursNear (juce::Colour a, juce::Colour b, int tolerance = 2);
+
+/** The brightest and the darkest pixel of an image (of an area of it, when given): a text's
+    colour over a plain ground, without depending on where its glyphs fall. */
+juce::Colour brightestColour (const juce::Image& image, juce::Rectangle<int> area = {});
+juce::Colour darkestColour (const juce::Image& image, juce::Rectangle<int> area = {});
 
 /** Alpha-blends two colours as Graphics would (for expected pixels over a known ground). */
 juce::Colour over (juce::Colour top, juce::Colour ground);

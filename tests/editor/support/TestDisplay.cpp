@@ -1,6 +1,5 @@
 #include "tests/editor/support/TestDisplay.h"
 
-#include <juce_core/juce_core.h>
 
 #include <X11/Xlib.h>
 
@@ -44,6 +43,14 @@ bool prepareTestDisplay()
 {
     static const bool ready = prepareOnce();
     return ready;
+}
+
+void sendMouse (juce::Component& window, juce::Point<float> position, juce::ModifierKeys buttons)
+{
+    if (auto* peer = window.getPeer())
+        peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
+                                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                juce::Time::currentTimeMillis());
 }
 
 } // namespace tl::test

@@ -2,6 +2,8 @@
 // the atoms JUCE sets on its windows do not exist and the server's errors would end the process.
 #pragma once
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 namespace tl::test
 {
 
@@ -9,5 +11,10 @@ namespace tl::test
     making X errors non-fatal; false with no display (the caller skips its test). Call it before
     the first window opens; calling it again does nothing. */
 bool prepareTestDisplay();
+
+/** Feeds one mouse event through the window's peer, as the X server would: the mouse at
+    `position` (in the window's coordinates) with `buttons` held. JUCE then sends enter, exit,
+    move, down, drag and up to the components under the mouse and to their mouse listeners. */
+void sendMouse (juce::Component& window, juce::Point<float> position, juce::ModifierKeys buttons = {});
 
 } // namespace tl::test

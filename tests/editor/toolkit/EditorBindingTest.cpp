@@ -5,6 +5,7 @@
 #include "engine/constants/ProductConstants.h"
 #include "engine/events/EventId.h"
 #include "tests/editor/support/EditorTestSupport.h"
+#include "tests/support/ProductWithoutDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,21 @@ TEST (EditorBindingOpenTest, OpeningQueuesEveryParameterAndTheFirstTickDeliversT
 
     EXPECT_EQ (editor.deliveries, expected);
     EXPECT_EQ (editor.deliveries[steps10].step, 3);
+}
+
+TEST (EditorBindingOpenTest, TheProductsParametersAllFitAndArriveBeforeTheTextsScroll)
+{
+    EditorFixtureOn<ProductWithoutDevices> fixture;
+    auto& editor = *fixture.editor;
+    auto& line = *editor.getInfoLabel();
+    line.setSize (100, 20);
+    line.setText (juce::String::repeatedString ("too wide ", 40));
+
+    editor.timerCallback();
+
+    EXPECT_EQ ((int) editor.deliveries.size(), 1224);
+    EXPECT_EQ (fixture.processor.getNumParameters(), 1224);
+    EXPECT_EQ (line.getScrollX(), 100.0f - ScrollableText::pixelsPerTick) << "stepped once, after the drain";
 }
 
 TEST_F (BindingTest, TheQueueHoldsItsCapacityAndDropsTheNewestItem)

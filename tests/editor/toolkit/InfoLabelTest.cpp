@@ -139,13 +139,7 @@ TEST_F (InfoLabelTest, PaintsOneLineInTheValueColour)
     const auto picture = paintToImage (background);
     savePicture (picture.getClippedImage (line.getBounds().expanded (6)), "info-line", 2);
 
-    const auto strip = picture.getClippedImage (line.getBounds());
-    juce::Colour brightest;
-    for (int y = 0; y < strip.getHeight(); ++y)
-        for (int x = 0; x < strip.getWidth(); ++x)
-            if (strip.getPixelAt (x, y).getBrightness() > brightest.getBrightness())
-                brightest = strip.getPixelAt (x, y);
-
+    const auto brightest = brightestColour (picture, line.getBounds());
     EXPECT_TRUE (coloursNear (brightest, valueColour, 8)) << brightest.toDisplayString (true);
 }
 

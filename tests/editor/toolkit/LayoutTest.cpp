@@ -167,12 +167,7 @@ TEST (LabelTest, ADisabledLabelDrawsInTheColourItsOwnerGaveIt)
     label.setEnabled (false);
 
     const auto picture = paintToImage (label, juce::Colours::white);
-    juce::Colour darkest = juce::Colours::white;
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 80; ++x)
-            if (picture.getPixelAt (x, y).getBrightness() < darkest.getBrightness())
-                darkest = picture.getPixelAt (x, y);
-
+    const auto darkest = darkestColour (picture);
     EXPECT_TRUE (coloursNear (darkest, disabledValueColour, 12)) << darkest.toDisplayString (true);
 }
 

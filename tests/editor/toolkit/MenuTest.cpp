@@ -168,23 +168,14 @@ TEST_F (MenuTest, TheTextIsLightWhenEnabledAndGreyWhenDisabled)
     auto& menu = *control.getMenu();
     menu.setSelectedId (2, juce::dontSendNotification);
 
-    const auto textPixels = [&menu]
-    {
-        // The brightest pixel over the frame colour is the text's.
-        const auto picture = paintToImage (menu);
-        juce::Colour brightest = frameColours[0];
-        for (int y = 0; y < picture.getHeight(); ++y)
-            for (int x = 0; x < picture.getWidth(); ++x)
-                if (picture.getPixelAt (x, y).getBrightness() > brightest.getBrightness())
-                    brightest = picture.getPixelAt (x, y);
-        return brightest;
-    };
-
+    // Light text on the dark normal frame; on the lighter disabled frame the grey text is the
+    // darkest thing, in its own colour (not at half alpha).
     EXPECT_EQ (menu.findColour (juce::ComboBox::textColourId), textColour);
-    EXPECT_TRUE (coloursNear (textPixels(), textColour, 40));
+    EXPECT_TRUE (coloursNear (brightestColour (paintToImage (menu)), textColour, 40));
 
     control.setEnabled (false);
     EXPECT_EQ (menu.findColour (juce::ComboBox::textColourId), disabledTextColour);
+    EXPECT_TRUE (coloursNear (darkestColour (paintToImage (menu)), disabledTextColour, 6));
     savePicture (paintToImage (menu), "menu-disabled", 8);
 
     control.setEnabled (true);

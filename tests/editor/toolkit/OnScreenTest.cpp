@@ -1,6 +1,8 @@
 // On a real window (under Xvfb): the message box takes the keyboard focus so that Return reaches
 // it, and an editor closed while one of its menus is open takes the popup list down with it.
 #include "editor/toolkit/ImagePanel.h"
+#include "editor/toolkit/InfoLabel.h"
+#include "editor/toolkit/Menu.h"
 #include "editor/toolkit/MessageBoxW.h"
 #include "editor/toolkit/Pictures.h"
 #include "engine/events/EventId.h"
@@ -52,6 +54,52 @@ TEST_F (OnScreenTest, TheMessageBoxTakesTheFocusSoReturnClosesIt)
     ASSERT_NE (peer, nullptr);
     peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
     EXPECT_FALSE (box.isVisible());
+}
+
+TEST_F (OnScreenTest, HoveringAMenuOrItsTextShowsTheHelpAndLeavingGivesTheLineBack)
+{
+    auto* port = fixture->processor.getParameterPort (1);
+    const auto strip = pictures::menuWide();
+    auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, "Pick one.");
+    menu->addItem ("Sine", 1);
+    menu->setSelectedId (1, juce::dontSendNotification);
+    auto& line = *fixture->editor->getInfoLabel();
+    fixture->tick();
+    line.setStatusText ("Before");
+
+    struct Step { juce::Point<float> at; juce::String line; bool hovered; };
+    const Step steps[] = {
+        { { 400, 50 }, "Before", false },
+        { { 110, 107 }, "Pick one.", true },    // over the text
+        { { 180, 107 }, "Pick one.", true },    // over the arrow, beside the text
+        { { 400, 50 }, "Before", false },
+    };
+
+    for (const auto& s : steps)
+    {
+        sendMouse (*fixture->editor, s.at);
+        fixture->tick();
+        EXPECT_EQ (line.getText(), s.line) << s.at.toString();
+        EXPECT_EQ (dynamic_cast<Menu*> (menu)->isHovered(), s.hovered) << s.at.toString();
+    }
+}
+
+TEST_F (OnScreenTest, DisablingAMenuClosesItsOpenList)
+{
+    auto* port = fixture->processor.getParameterPort (1);
+    const auto strip = pictures::menuNarrow();
+    auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, {});
+    menu->addItem ("1", 1);
+    menu->addItem ("2", 2);
+
+    menu->showPopup();
+    pumpMessages (100);
+    ASSERT_TRUE (menu->isPopupActive());
+
+    fixture->editor->setControlsEnabled (1, false);
+    pumpMessages (100);
+    EXPECT_FALSE (menu->isPopupActive());
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 }
 
 TEST_F (OnScreenTest, ClosingTheEditorWithAMenuOpenTakesThePopupDown)
