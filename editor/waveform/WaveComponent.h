@@ -145,6 +145,7 @@ private:
     void moveCursorOntoPoint (int wave, int slot);
     void repaintHandle (int slot);
 
+    juce::Rectangle<int> getHandleArea (int slot) const noexcept;     // of the shown wave's slot
     void paintReadout (juce::Graphics& g);
     void paintHandles (juce::Graphics& g) const;
 

@@ -11,11 +11,6 @@
 namespace tl
 {
 
-namespace
-{
-    constexpr int handleSize = 18;      // the largest handle picture, 17 x 18, around its centre (8, 8)
-}
-
 //==============================================================================
 void WaveComponent::mouseDown (const juce::MouseEvent& e)
 {
@@ -236,12 +231,8 @@ void WaveComponent::moveCursorOntoPoint (int wave, int slot)
 
 void WaveComponent::repaintHandle (int slot)
 {
-    if (slot < 0 || slot >= kNumWavePoints)
-        return;
-
-    const auto& state = store.waves[currentWave];
-    repaint (geometry.handleX (state.position[slot]) - handleSize / 2,
-             geometry.handleY (state.level[slot]) - handleSize / 2, handleSize, handleSize);
+    if (slot >= 0 && slot < kNumWavePoints)
+        repaint (getHandleArea (slot));
 }
 
 } // namespace tl

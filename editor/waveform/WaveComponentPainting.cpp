@@ -14,6 +14,8 @@ namespace
     const juce::Colour inactiveLineColour (0xffadadad);
     const juce::Colour readoutColour (0xffa0a0a0);
     constexpr int handleCentre = 8;     // the handle pictures are centred on their pixel (8, 8)
+    constexpr int handleWidth = 17;     // the largest of them, the drag and hover pictures
+    constexpr int handleHeight = 18;
 
     struct HandlePictures
     {
@@ -63,6 +65,13 @@ void WaveComponent::paintReadout (juce::Graphics& g)
                                                 + ", y: " + juce::String (shownLevel, 2));
 }
 
+juce::Rectangle<int> WaveComponent::getHandleArea (int slot) const noexcept
+{
+    const auto& state = store.waves[currentWave];
+    return { geometry.handleX (state.position[slot]) - handleCentre,
+             geometry.handleY (state.level[slot]) - handleCentre, handleWidth, handleHeight };
+}
+
 void WaveComponent::paintHandles (juce::Graphics& g) const
 {
     const auto& pictures = getHandlePictures();
@@ -75,12 +84,11 @@ void WaveComponent::paintHandles (juce::Graphics& g) const
         if (mode <= 0)
             continue;
 
-        const int x = geometry.handleX (state.position[slot]) - handleCentre;
-        const int y = geometry.handleY (state.level[slot]) - handleCentre;
-        g.drawImageAt (pictures.types[std::min (mode, kMaxPointMode) - 1], x, y);
+        const auto area = getHandleArea (slot);
+        g.drawImageAt (pictures.types[std::min (mode, kMaxPointMode) - 1], area.getX(), area.getY());
 
         if (slot == hoverPoint && currentWave == editWave)
-            g.drawImageAt (dragging ? pictures.drag : pictures.hover, x, y);
+            g.drawImageAt (dragging ? pictures.drag : pictures.hover, area.getX(), area.getY());
     }
 }
 

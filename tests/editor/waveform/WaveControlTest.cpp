@@ -179,6 +179,34 @@ TEST (WaveControl, ToolButtonCommandsEditTheShownWave)
     EXPECT_EQ (rig.log.entries.back().text, "There is no edit to undo.");
 }
 
+TEST (WaveControl, UndoAfterAProgramChangeBringsTheEditedStateBack)
+{
+    ControlRig rig;
+    rig.tick();
+    rig.control->getView().setClock (&testClock);
+    now = 1000;
+    rig.click (EventId::SineShape);
+    const WaveState sine = rig.store->waves[0];
+
+    now = 2000;                                     // past the echo window
+    rig.product.processor->setCurrentProgram (5);
+    rig.tick();
+    const WaveState program = rig.store->waves[0];
+    ASSERT_FALSE (program == sine);
+
+    now = 3000;
+    rig.click (EventId::Undo);
+    EXPECT_TRUE (rig.store->waves[0] == sine);
+    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 1, 0), 8192), 2048);
+    EXPECT_FLOAT_EQ (rig.product.get (wavePointIndex (0, 1, 1)), 1.0f);
+
+    rig.tick();                                     // the echoes of the undo change nothing
+    EXPECT_TRUE (rig.store->waves[0] == sine);
+
+    rig.click (EventId::Redo);
+    EXPECT_TRUE (rig.store->waves[0] == program);
+}
+
 TEST (WaveControl, EveryWriteIsAHostGestureOfItsOwn)
 {
     ControlRig rig;

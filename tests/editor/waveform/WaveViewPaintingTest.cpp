@@ -2,6 +2,8 @@
 // the coarse grid, the wave line's colour, a trace column.
 #include "editor/waveform/WaveGrid.h"
 #include "engine/events/EventId.h"
+#include "tests/editor/support/EditorTestSupport.h"
+#include "tests/editor/support/SyntheticMouse.h"
 #include "tests/editor/waveform/WaveViewRig.h"
 
 #include <gtest/gtest.h>
@@ -127,13 +129,8 @@ TEST (WaveViewPainting, AMissingOrShortTableDrawsNoLine)
     EXPECT_TRUE (sameColour (rig.paint().getPixelAt (300, 7), juce::Colour (0xffa5ca06)));
 }
 
-TEST (WaveViewPainting, WritesAPictureToLookAt)
+TEST (WaveViewPainting, PaintsASineOverTracesForALook)
 {
-    const char* path = std::getenv ("TL_WAVEFORM_PNG");
-
-    if (path == nullptr)
-        GTEST_SKIP() << "set TL_WAVEFORM_PNG to a file name to get the picture";
-
     WaveViewRig rig;
     rig.view->runCommand (EventId::SineShape);
     rig.render();
@@ -153,13 +150,23 @@ TEST (WaveViewPainting, WritesAPictureToLookAt)
     test::WaveViewRig::fillTrace (*scope.getOutputLeftData(), sine (0.4f, 0.1f));
     test::WaveViewRig::fillTrace (*scope.getOutputRightData(), sine (-0.4f, 0.1f));
     rig.view->scopeUpdated();
+    rig.view->mouseMove (test::mouseEvent (*rig.view, { 200, 8 }, {}));
+    ASSERT_EQ (rig.view->getHoverPoint(), 1);
 
-    auto image = rig.paint();
-    juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (path));
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    const auto image = rig.paint();
+    EXPECT_TRUE (test::savePicture (image, "waveform-view").existsAsFile());
+
+    // The handles four times as large: the sine's first three points, the second one hovered.
+    EXPECT_TRUE (test::savePicture (image.getClippedImage ({ 50, 0, 300, 110 }), "waveform-view-detail", 4).existsAsFile());
+
+    // The narrowest cycle (margin 219) on the triplet grid, one channel, the line greyed.
+    rig.view->cycleWaveWidth();
+    rig.view->cycleWaveWidth();
+    rig.store->tripletGrid = true;
+    rig.view->gridChanged();
+    rig.store->scopeRight = false;
+    rig.view->setInactive (true);
+    EXPECT_TRUE (test::savePicture (rig.paint(), "waveform-view-narrow").existsAsFile());
 }
 
 } // namespace tl
