@@ -1,4 +1,5 @@
-// The window's strips found by the picture names its layout tables give.
+// The window's picture strips looked up by the names its layout tables give ("tool_undo"), so
+// the tables stay plain data.
 #pragma once
 
 #include "editor/toolkit/Pictures.h"

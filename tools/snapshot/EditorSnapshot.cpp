@@ -66,6 +66,8 @@ namespace
         juce::AudioBuffer<float> buffer { 2, blockSize };
         juce::MidiBuffer midi;
         juce::int64 frame = 0;
+
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RealTimePlayer)
     };
 }
 

@@ -40,6 +40,8 @@ private:
     Display* display = nullptr;
     std::uintptr_t window = 0;
     const int width, height;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (X11ParentWindow)
 };
 
 } // namespace tl::test
