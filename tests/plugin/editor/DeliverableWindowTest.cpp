@@ -17,7 +17,9 @@ namespace
 {
 
 constexpr int width = 874, height = 274;
-constexpr int openMilliseconds = 800;       // long enough for the first drains, short of the info line's first scroll
+constexpr int settleMilliseconds = 1500;    // at most, for the first drains; short of the info line's first scroll
+constexpr int threshold = 24;               // per colour channel, for a pixel to count as different
+constexpr double mostPixelsDifferent = 0.01;
 
 /** A deliverable's window routines, whatever its plug-in format. */
 struct WindowRoutines
@@ -39,12 +41,22 @@ protected:
         parent.movePointerTo ({ width + 100, height + 100 });
     }
 
-    /** Opens the window, lets the host's loop run, grabs what the server shows and closes it. */
-    juce::Image showAndGrab (const WindowRoutines& routines)
+    /** Opens the window and lets the host's loop run until the server shows what the editor
+        painted here (or the time is up), then closes it; returns the last picture grabbed. */
+    juce::Image showAndGrab (const WindowRoutines& routines, const juce::Image& painted)
     {
         EXPECT_TRUE (routines.open (parent.getHandle()));
-        runMessages (openMilliseconds, [&] { routines.idle(); parent.sync(); });
-        auto shown = parent.grab();
+        juce::Image shown;
+
+        for (int waited = 0; waited < settleMilliseconds; waited += 100)
+        {
+            runMessages (100, [&] { routines.idle(); parent.sync(); });
+            shown = parent.grab();
+
+            if (compareScreens (shown, painted, threshold).fractionDifferent < mostPixelsDifferent)
+                break;
+        }
+
         routines.close();
         return shown;
     }
@@ -53,18 +65,19 @@ protected:
     {
         EXPECT_EQ (routines.getSize(), std::make_pair (width, height));
 
-        const auto shown = showAndGrab (routines);
-        const auto painted = paintProductEditor (openMilliseconds);
-        const auto difference = compareScreens (shown, painted, 24);
+        const auto painted = paintProductEditor();
+        const auto shown = showAndGrab (routines, painted);
+        const auto difference = compareScreens (shown, painted, threshold);
 
         EXPECT_LT (difference.meanDifference, 2.0);
-        EXPECT_LT (difference.fractionDifferent, 0.01);
+        EXPECT_LT (difference.fractionDifferent, mostPixelsDifferent);
 
         if (HasFailure())
             std::cout << "Screens written to " << writeScreens (name, shown, painted) << "\n";
 
         // A second opening after the first closed shows the window again.
-        EXPECT_LT (compareScreens (showAndGrab (routines), painted, 24).fractionDifferent, 0.01);
+        EXPECT_LT (compareScreens (showAndGrab (routines, painted), painted, threshold).fractionDifferent,
+                   mostPixelsDifferent);
     }
 
     X11ParentWindow parent { width, height };

@@ -25,11 +25,16 @@ void runMessages (int milliseconds, const std::function<void()>& tick)
     }
 }
 
-juce::Image paintProductEditor (int milliseconds)
+juce::Image paintProductEditor()
 {
     ProcessorWithEditor processor (std::make_unique<FakeMidiInputDevices> (std::make_shared<FakeMidiSystem>()));
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
-    runMessages (milliseconds);
+    auto& window = dynamic_cast<AudioEditorBase&> (*editor);
+
+    // Events, parameter queue, then what that first drain posted (the buttons' states, the about text).
+    window.getDispatcher()->deliverQueued();
+    window.timerCallback();
+    window.getDispatcher()->deliverQueued();
     return editor->createComponentSnapshot (editor->getLocalBounds(), true);
 }
 

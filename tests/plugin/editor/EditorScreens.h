@@ -15,9 +15,9 @@ namespace tl::test
     given) about every 20 ms. */
 void runMessages (int milliseconds, const std::function<void()>& tick = {});
 
-/** An editor of the product processor on its factory state, built here (no display needed), its
-    timers run for the given time as an open window's would, then painted. */
-juce::Image paintProductEditor (int milliseconds);
+/** An editor of the product processor on its factory state, built here (no display needed),
+    after its first drains, as an open window shows it within a few ticks. */
+juce::Image paintProductEditor();
 
 /** Writes both screens as <name>-shown.png and <name>-painted.png into the working folder, for
     a look when they differ; returns the folder. */
