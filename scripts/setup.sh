@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache
     juce-modules-source
     libasound2-dev libfreetype-dev libx11-dev libxext-dev libxinerama-dev libxrandr-dev
-    libxcursor-dev libxrender-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
+    libxcursor-dev libxrender-dev libxtst-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
     libflac-dev libvorbis-dev libogg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core

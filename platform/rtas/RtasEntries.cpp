@@ -100,11 +100,41 @@ namespace
         return plugIn != nullptr ? toInstance (plugIn)->setChunk (chunkType, chunk, size) : TL_RTAS_ERROR_BAD_ARGUMENT;
     }
 
+    int32_t getViewSize (TlRtasPlugIn* plugIn, int32_t* width, int32_t* height)
+    {
+        if (plugIn == nullptr || width == nullptr || height == nullptr)
+            return TL_RTAS_ERROR_BAD_ARGUMENT;
+
+        int w = 0, h = 0;
+        const int result = toInstance (plugIn)->getView().getSize (w, h);
+        *width = w;
+        *height = h;
+        return result;
+    }
+
+    int32_t openView (TlRtasPlugIn* plugIn, uintptr_t parentWindow)
+    {
+        return plugIn != nullptr ? toInstance (plugIn)->getView().open (parentWindow) : TL_RTAS_ERROR_BAD_ARGUMENT;
+    }
+
+    void idleView (TlRtasPlugIn* plugIn)
+    {
+        if (plugIn != nullptr)
+            toInstance (plugIn)->getView().idle();
+    }
+
+    void closeView (TlRtasPlugIn* plugIn)
+    {
+        if (plugIn != nullptr)
+            toInstance (plugIn)->getView().close();
+    }
+
     const TlRtasRoutines routines {
         TL_RTAS_INTERFACE_VERSION, (uint32_t) sizeof (TlRtasRoutines),
         deletePlugIn, describe, prepare, release, process,
         getControlName, getControlValueText, getControlValue, setControlValue,
-        getChunk, setChunk
+        getChunk, setChunk,
+        getViewSize, openView, idleView, closeView
     };
 }
 } // namespace tl::rtas

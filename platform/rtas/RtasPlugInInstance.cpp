@@ -36,6 +36,7 @@ namespace
 
 PlugInInstance::PlugInInstance()
     : processor (createPluginFilter()),
+      view (*processor),
       numParameters (processor->getNumParameters())
 {
     processor->setPlayHead (&playHead);

@@ -4,6 +4,7 @@
 
 #include "platform/rtas/RtasPlayHead.h"
 #include "platform/rtas/RtasPlugInInterface.h"
+#include "platform/rtas/RtasView.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -59,11 +60,15 @@ public:
     int getChunk (std::uint32_t chunkType, void* chunk, int capacity);
     int setChunk (std::uint32_t chunkType, const void* chunk, int size);
 
+    /** The instance's window: host's main thread. */
+    View& getView() noexcept    { return view; }
+
 private:
     void fillMidi (const TlRtasMidiEvent* events, int numEvents, int numFrames) noexcept;
 
     RtasPlayHead playHead;                      // audio thread; outlives the processor, which points at it
     std::unique_ptr<juce::AudioProcessor> processor;
+    View view;                                  // deleted before the processor it shows
     const int numParameters;
     juce::MidiBuffer midi;                      // audio thread; its room is reserved once
     std::atomic<bool> bypassed { false };

@@ -20,6 +20,9 @@ extern "C" {
        deletePlugIn deletes it.
     4. describe, then prepare (sample rate and largest block) before the first process call;
        release when processing stops. Between the two, process takes blocks of up to that length.
+    5. The plug-in's window (its view), whenever the user wants to see it: getViewSize, then
+       openView into a window of the host's, idleView every few tens of milliseconds while it is
+       open (the view repaints, runs its timers and takes the mouse only then), closeView.
 
     Threads: process runs on the host's audio thread and never allocates or waits; like JUCE's
     wrappers it holds the processor's own callback lock while the processor works, which nothing
@@ -51,7 +54,8 @@ enum
     TL_RTAS_OK = 0,
     TL_RTAS_ERROR_BAD_ARGUMENT = -1,    /* a null pointer, an unknown control, a rate or size out of range */
     TL_RTAS_ERROR_NOT_PREPARED = -2,    /* process before prepare: the input was passed through */
-    TL_RTAS_ERROR_REFUSED = -3          /* a chunk of another type, or damaged: nothing changed */
+    TL_RTAS_ERROR_REFUSED = -3,         /* a chunk of another type, or damaged: nothing changed */
+    TL_RTAS_ERROR_NO_VIEW = -4          /* the plug-in has no view, or there is no display to show it on */
 };
 
 /* One instance of the plug-in; only the library looks inside. */
@@ -128,6 +132,16 @@ typedef struct TlRtasRoutines
 
     /* Restores a chunk that getChunk gave (size: the bytes at chunk). */
     int32_t (*setChunk) (TlRtasPlugIn* plugIn, uint32_t chunkType, const void* chunk, int32_t size);
+
+    /* The view, on the host's main thread. getViewSize writes its size in pixels. openView shows
+       it at the top-left corner of parentWindow, a native window of the host's (an X11 Window
+       on Linux), closing a view that is open first. idleView dispatches what is pending for the
+       view (paints, timers, mouse and keys) and returns; closeView deletes the view. Both are
+       harmless without an open view, and deletePlugIn closes one that is still open. */
+    int32_t (*getViewSize) (TlRtasPlugIn* plugIn, int32_t* width, int32_t* height);
+    int32_t (*openView) (TlRtasPlugIn* plugIn, uintptr_t parentWindow);
+    void (*idleView) (TlRtasPlugIn* plugIn);
+    void (*closeView) (TlRtasPlugIn* plugIn);
 } TlRtasRoutines;
 
 /* The library's exports, the only symbols it exports. */

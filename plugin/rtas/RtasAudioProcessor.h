@@ -1,19 +1,19 @@
-// The processor of Pulsemold_RTAS32: the product processor, which also writes the factory programs
-// as Pro Tools settings files the first time it is built on a machine.
+// The processor of Pulsemold_RTAS32: the product processor with its editor window, which also writes
+// the factory programs as Pro Tools settings files the first time it is built on a machine.
 #pragma once
 
-#include "engine/product/AudioProcessor.h"
+#include "plugin/ProcessorWithEditor.h"
 #include "restore/FactoryPresetExport.h"
 
 namespace tl
 {
 
-class RtasAudioProcessor : public AudioProcessor
+class RtasAudioProcessor : public ProcessorWithEditor
 {
 public:
     /** The host's thread. The export comes last, once the processor stands on factory program 1. */
     explicit RtasAudioProcessor (std::unique_ptr<MidiInputDevices> midiDevices = MidiInputDevices::createSystemDevices())
-        : AudioProcessor (std::move (midiDevices))
+        : ProcessorWithEditor (std::move (midiDevices))
     {
         exportFactoryPresetsAsTfx();
     }

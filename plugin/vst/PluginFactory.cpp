@@ -1,6 +1,6 @@
 // The function through which JUCE's VST wrapper creates the processor of Pulsemold_VST64: the product
-// processor alone, which writes no files.
-#include "engine/product/AudioProcessor.h"
+// processor with its editor window, which writes no files.
+#include "plugin/ProcessorWithEditor.h"
 #include "plugin/PluginIdentity.h"
 
 #include <string_view>
@@ -14,5 +14,5 @@ static_assert (JucePlugin_VersionCode == tl::identity::vstVersion);
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new tl::AudioProcessor();
+    return new tl::ProcessorWithEditor();
 }

@@ -125,6 +125,33 @@ void Vst2Plugin::setChunk (std::vector<char> data, bool preset)
 }
 
 //==============================================================================
+std::pair<int, int> Vst2Plugin::getEditorSize()
+{
+    Vst2::ERect* rect = nullptr;
+    dispatch (Vst2::effEditGetRect, 0, 0, &rect);
+
+    if (rect == nullptr)
+        return { 0, 0 };
+
+    return { rect->right - rect->left, rect->bottom - rect->top };
+}
+
+bool Vst2Plugin::openEditor (std::uintptr_t parentWindow)
+{
+    return dispatch (Vst2::effEditOpen, 0, 0, reinterpret_cast<void*> (parentWindow)) != 0;
+}
+
+void Vst2Plugin::idleEditor()
+{
+    dispatch (Vst2::effEditIdle);
+}
+
+void Vst2Plugin::closeEditor()
+{
+    dispatch (Vst2::effEditClose);
+}
+
+//==============================================================================
 void Vst2Plugin::resume (double newSampleRate, int newMaxBlockSize)
 {
     sampleRate = newSampleRate;

@@ -4,8 +4,10 @@
 
 #include "platform/vst2/Vst2Interface.h"
 
+#include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tl::test
@@ -69,6 +71,21 @@ public:
         processReplacing. The input has numInputs channels of equal length; the result has
         numOutputs channels of that length. */
     std::vector<std::vector<float>> process (const std::vector<std::vector<float>>& input);
+
+    //==============================================================================
+    // The plug-in's window, on the test's thread (the host's main thread).
+
+    /** effEditGetRect: the window's width and height, or {0, 0} when the plug-in gives none. */
+    std::pair<int, int> getEditorSize();
+
+    /** effEditOpen into a window of the host's (an X11 Window); true when the plug-in opened one. */
+    bool openEditor (std::uintptr_t parentWindow);
+
+    /** effEditIdle, as a host calls it from its own event loop. */
+    void idleEditor();
+
+    /** effEditClose. */
+    void closeEditor();
 
     //==============================================================================
     // The host's answers. audioMasterGetTime returns timeInfo when provideTimeInfo is set.

@@ -69,6 +69,17 @@ TlRtasDescription RtasInstance::describe() const
     return description;
 }
 
+std::pair<int, int> RtasInstance::getViewSize() const
+{
+    int32_t width = 0, height = 0;
+    return routines.getViewSize (plugIn, &width, &height) == TL_RTAS_OK ? std::pair<int, int> (width, height)
+                                                                        : std::pair<int, int> (0, 0);
+}
+
+int RtasInstance::openView (std::uintptr_t parentWindow)   { return routines.openView (plugIn, parentWindow); }
+void RtasInstance::idleView()                               { routines.idleView (plugIn); }
+void RtasInstance::closeView()                              { routines.closeView (plugIn); }
+
 namespace
 {
     template <typename Routine>

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tl::test
@@ -65,6 +66,12 @@ public:
     /** One block into separate output buffers; `result` (if given) receives the routine's result. */
     Channels process (const Channels& input, const std::vector<TlRtasMidiEvent>& events = {},
                       const TlRtasTransport* transport = nullptr, int* result = nullptr);
+
+    /** The view routines; getViewSize gives {0, 0} when the routine fails. */
+    std::pair<int, int> getViewSize() const;
+    int openView (std::uintptr_t parentWindow);
+    void idleView();
+    void closeView();
 
     RtasInstance (const RtasInstance&) = delete;
     RtasInstance& operator= (const RtasInstance&) = delete;

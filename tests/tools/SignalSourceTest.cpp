@@ -1,5 +1,6 @@
 // The render tool's signals and levels: what the plug-in is fed, and how it is measured.
 #include "tools/render/LevelMeter.h"
+#include "tools/render/FileSource.h"
 #include "tools/render/SignalSource.h"
 
 #include <gtest/gtest.h>

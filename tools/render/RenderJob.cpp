@@ -1,5 +1,6 @@
 #include "tools/render/RenderJob.h"
 
+#include "tools/render/FileSource.h"
 #include "tools/render/HostedPlugin.h"
 #include "tools/render/RenderLoop.h"
 

@@ -7,6 +7,7 @@
 #include "tools/render/RenderPlayHead.h"
 #include "tools/render/SignalSource.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <functional>

@@ -1,8 +1,8 @@
-// Where the audio fed to the plug-in comes from: a sine, pink-ish noise or an audio file, always
-// delivered as two channels, block after block.
+// Where the audio fed to the plug-in comes from: a sine or pink-ish noise (an audio file is
+// FileSource.h), always delivered as two channels, block after block.
 #pragma once
 
-#include <juce_audio_formats/juce_audio_formats.h>
+#include <juce_audio_basics/juce_audio_basics.h>
 
 #include <memory>
 
@@ -64,23 +64,5 @@ private:
     const float scale;              // from the filter's output to the wanted RMS
     Channel channels[2];
 };
-
-/** An audio file read from its start; a mono file feeds both channels, and silence follows its end. */
-class FileSource : public SignalSource
-{
-public:
-    FileSource (const juce::File& file, std::unique_ptr<juce::AudioFormatReader> reader);
-
-    void render (juce::AudioBuffer<float>& buffer, int numSamples) override;
-    juce::String getDescription() const override;
-
-private:
-    const juce::File file;
-    const std::unique_ptr<juce::AudioFormatReader> reader;
-    juce::int64 position = 0;       // frames read so far
-};
-
-/** Opens an audio file that FileSource can read (WAV or AIFF, one or two channels), or says why not. */
-std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, juce::String& error);
 
 } // namespace tl::render

@@ -1,0 +1,50 @@
+#include "tests/plugin/editor/EditorScreens.h"
+
+#include "plugin/ProcessorWithEditor.h"
+#include "tests/support/FakeMidiInputDevices.h"
+#include "tools/snapshot/EditorSnapshot.h"
+#include "tools/snapshot/MessagePump.h"
+
+#include <thread>
+
+namespace tl::test
+{
+
+void runMessages (int milliseconds, const std::function<void()>& tick)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+    while (juce::Time::getMillisecondCounter() < end)
+    {
+        snapshot::dispatchPendingMessages();
+
+        if (tick)
+            tick();
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+    }
+}
+
+juce::Image paintProductEditor()
+{
+    ProcessorWithEditor processor (std::make_unique<FakeMidiInputDevices> (std::make_shared<FakeMidiSystem>()));
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    auto& window = dynamic_cast<AudioEditorBase&> (*editor);
+
+    // Events, parameter queue, then what that first drain posted (the buttons' states, the about text).
+    window.getDispatcher()->deliverQueued();
+    window.timerCallback();
+    window.getDispatcher()->deliverQueued();
+    return editor->createComponentSnapshot (editor->getLocalBounds(), true);
+}
+
+juce::String writeScreens (const juce::String& name, const juce::Image& shown, const juce::Image& painted)
+{
+    const auto folder = juce::File::getCurrentWorkingDirectory();
+    juce::String error;
+    snapshot::writePng (shown, folder.getChildFile (name + "-shown.png"), error);
+    snapshot::writePng (painted, folder.getChildFile (name + "-painted.png"), error);
+    return folder.getFullPathName();
+}
+
+} // namespace tl::test
