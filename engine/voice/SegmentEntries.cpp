@@ -1,5 +1,7 @@
 #include "engine/voice/SegmentEntries.h"
 
+#include <cstring>
+
 // GCC 12's AVX-512 intrinsics start their unused inputs from themselves, which it then reports as
 // maybe uninitialised wherever they are inlined.
 #pragma GCC diagnostic push
@@ -13,13 +15,45 @@ namespace tl
 namespace
 {
     /*  Inlined into the generic and AVX2 kernels, so that each compiles the entries for its own
-        instruction set, each with the operations of segmentEntryOf.
+        instruction set. The four samples of each entry are copied side by side first, a chunk of
+        entries at a time, so that the compiler computes as many entries at once as the vectors
+        hold, each with the operations of segmentEntryOf.
     */
     [[gnu::always_inline]] inline void computeEntries (const SegmentRun& __restrict run, int begin, int count,
                                                        float* __restrict out) noexcept
     {
-        for (int j = begin; j < count; ++j)
-            out[j] = segmentEntry (run.level, run.length, run.index[j]);
+        constexpr int chunk = 64;
+        const float* level = run.level;
+        const int length = run.length;
+
+        for (int first = begin; first < count; first += chunk)
+        {
+            const int n = count - first < chunk ? count - first : chunk;
+            const int* index = run.index + first;
+            alignas (16) float samples[chunk][4];
+
+            for (int j = 0; j < n; ++j)
+            {
+                const int k = (index[j] >> 5) & (length - 1);
+
+                if (k >= 1 && k + 2 < length)
+                {
+                    // Away from the level's ends the four samples lie side by side: one copy.
+                    std::memcpy (samples[j], level + k - 1, sizeof (samples[j]));
+                }
+                else
+                {
+                    const SegmentSamples around (level, length, index[j]);
+                    samples[j][0] = around.p0;
+                    samples[j][1] = around.p1;
+                    samples[j][2] = around.p2;
+                    samples[j][3] = around.p3;
+                }
+            }
+
+            for (int j = 0; j < n; ++j)
+                out[first + j] = segmentEntryOf (samples[j][0], samples[j][1], samples[j][2], samples[j][3], index[j]);
+        }
     }
 
     [[gnu::always_inline]] inline void setPhases (SegmentRun& run, int begin, int end, double start, double step, int j) noexcept

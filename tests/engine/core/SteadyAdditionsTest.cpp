@@ -12,25 +12,27 @@ namespace tl
 {
 namespace
 {
-    bool sameBits (double a, double b)
+    template <typename Real>
+    bool sameBits (Real a, Real b)
     {
-        return std::memcmp (&a, &b, sizeof (double)) == 0;
+        return std::memcmp (&a, &b, sizeof (Real)) == 0;
     }
 
     /** Checks the promise against one addition at a time; returns the count. */
-    int checkAgainstAdditions (double p, double a, double limit, int maxCount)
+    template <typename Real>
+    int checkAgainstAdditions (Real p, Real a, Real limit, int maxCount)
     {
         const auto steady = steadyAdditions (p, a, limit, maxCount);
         EXPECT_TRUE (std::isfinite (steady.step));
         EXPECT_GE (steady.count, 0);
         EXPECT_LE (steady.count, std::max (maxCount, 0));
-        double x = p;
+        Real x = p;
 
         for (int j = 1; j <= steady.count; ++j)
         {
             x += a;
 
-            if (! sameBits (x, p + j * steady.step) || ! (x < limit))
+            if (! sameBits (x, p + (Real) j * steady.step) || ! (x < limit))
             {
                 ADD_FAILURE() << "p " << p << ", a " << a << ", addition " << j << " of " << steady.count;
                 break;
@@ -59,6 +61,30 @@ TEST (SteadyAdditions, MatchRepeatedAdditionOnRandomPositionsAndSteps)
     }
 
     EXPECT_GT (steadyCases, 10000);
+}
+
+TEST (SteadyAdditions, MatchRepeatedAdditionInFloat)
+{
+    std::mt19937 random (78);
+    std::uniform_real_distribution<float> unit (0.0f, 1.0f);
+    std::uniform_int_distribution<int> exponent (-30, 4);
+    int steadyCases = 0;
+
+    for (int trial = 0; trial < 20000; ++trial)
+    {
+        const float p = std::ldexp (0.5f + unit (random), exponent (random));
+        const float a = std::ldexp (unit (random), exponent (random) - 6);
+
+        if (checkAgainstAdditions (p, a, std::numeric_limits<float>::infinity(), 5000) > 0)
+            ++steadyCases;
+    }
+
+    EXPECT_GT (steadyCases, 10000);
+
+    // 1.5 ulps of [0.5, 1) in float: halfway, never steady.
+    EXPECT_EQ (steadyAdditions (0.75f, 1.5f * 0x1p-24f, 2.0f, 100).count, 0);
+    EXPECT_EQ (checkAgainstAdditions (0.6f, 1.0f / 32768.0f, 2.0f, 1 << 30), 13107);   // up to 0.99997
+    EXPECT_EQ (checkAgainstAdditions (0.0001f, 1.0f / 32768.0f, 2.0f, 1 << 30), 0);     // the first leaves the binade
 }
 
 TEST (SteadyAdditions, StepsHalfwayBetweenDoublesAreNeverSteady)
