@@ -1,5 +1,8 @@
 #include "engine/scope/ColumnRuns.h"
 
+#include "engine/node/SteadyAdditions.h"
+
+#include <algorithm>
 #include <cmath>
 
 #if defined (__SSE2__)
@@ -27,6 +30,12 @@ void ColumnRuns::prepare (double startPosition, double advance, int columns, int
             runs[numRuns++] = { c, i, wrapped };
 
         wrapped = false;
+
+        // The samples after this one that stay on its column, passed over in one step.
+        const auto steady = steadyAdditions (p, advance, std::min ((double) c + 1.0, n), numSamples - 1 - i);
+        p += steady.count * steady.step;
+        i += steady.count;
+
         p += advance;
 
         if (p >= n)

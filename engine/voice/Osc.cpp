@@ -1,11 +1,12 @@
 #include "engine/voice/Osc.h"
 
 #include "engine/node/AudioMath.h"
+#include "engine/node/SteadyAdditions.h"
 #include "engine/voice/LoopLength.h"
-#include "engine/voice/NearestInt.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tl
 {
@@ -150,8 +151,6 @@ Osc::RunningRender Osc::startRunningRender() noexcept
     r.wave = current;
     r.level = current->levels.data + math->levelOffset[level];
     r.levelLength = math->levelLength[level];
-    r.mask = math->levelSegmentLength[level] - 1;
-    r.entries = (double) math->levelSegmentLength[level];
     r.increment = rate / math->sampleRate.load (std::memory_order_relaxed);
 
     // A rate that is not finite stops the wave rather than filling the phase with NaN.
@@ -167,25 +166,37 @@ Osc::RunningRender Osc::startRunningRender() noexcept
     return r;
 }
 
-inline int Osc::entryIndex (const RunningRender& r, double cycles) noexcept
+int Osc::setEntryIndexes (const RunningRender& r, double& cycles, int n, bool endsPass) noexcept
 {
-    // The level's interpolation at the nearest 1/32 sample: one rounding and one mask here; the
-    // entries of the call are computed together once their samples are gathered.
-    return nearestInt (cycles * r.entries) & r.mask;
+    // The phase moves by the increment one sample at a time. While it stays within one binade
+    // every sample adds the same exact step, so the phases of those samples are known at once
+    // rather than each waiting for the one before it.
+    const double limit = endsPass ? oneShotEndPhase : std::numeric_limits<double>::infinity();
+    entries.setLevel (r.level, r.levelLength);
+    int filled = 0;
+
+    while (filled < n)
+    {
+        const auto steady = steadyAdditions (cycles, r.increment, limit, n - 1 - filled);
+        setSegmentPhases (entries, filled, steady.count + 1, cycles, steady.step);
+
+        cycles += steady.count * steady.step;
+        filled += steady.count + 1;
+        cycles += r.increment;
+
+        if (endsPass && cycles >= oneShotEndPhase)
+            break;
+    }
+
+    return filled;
 }
 
 void Osc::renderLoop (int n) noexcept
 {
     const auto r = startRunningRender();
     n = juce::jlimit (0, maxBlock, n);
-    double cycles = phase;   // in a register: the gathered samples are stored beside it
-
-    for (int i = 0; i < n; ++i)
-    {
-        entries.set (i, r.level, r.levelLength, entryIndex (r, cycles));
-        cycles += r.increment;
-    }
-
+    double cycles = phase;
+    setEntryIndexes (r, cycles, n, false);
     phase = cycles;
     computeSegmentEntries (entries, n, outputPort.data);
 }
@@ -194,17 +205,9 @@ void Osc::renderOneShot (int n) noexcept
 {
     const auto r = startRunningRender();
     n = juce::jlimit (0, maxBlock, n);
-    int passed = 0;
-    bool passEnded = false;
     double cycles = phase;
-
-    while (passed < n && ! passEnded)
-    {
-        entries.set (passed++, r.level, r.levelLength, entryIndex (r, cycles));
-        cycles += r.increment;
-        passEnded = cycles >= oneShotEndPhase;
-    }
-
+    const int passed = setEntryIndexes (r, cycles, n, true);
+    const bool passEnded = passed > 0 && cycles >= oneShotEndPhase;
     phase = cycles;
 
     auto* out = outputPort.data;

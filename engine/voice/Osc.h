@@ -65,13 +65,14 @@ private:
         const WavePorts* wave;
         const float* level;     // start of the chosen pyramid level
         int levelLength;        // its samples
-        int mask;               // its entries - 1, 32 x its samples - 1
-        double entries;         // its entries, 32 x its samples
         double increment;       // cycles per sample
     };
 
     RunningRender startRunningRender() noexcept;
-    static int entryIndex (const RunningRender& r, double cycles) noexcept;
+
+    /** Sets the run's entry indexes from the phase `cycles` on, advancing it, for n samples or, when
+        the render ends a pass, up to the sample after which the pass has ended; returns the count. */
+    int setEntryIndexes (const RunningRender& r, double& cycles, int n, bool endsPass) noexcept;
     float fixedRate() const noexcept;
     int holdLength() const noexcept;
     void writeHold (float* out, int count, const WavePorts& holdWave) noexcept;

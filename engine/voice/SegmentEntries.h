@@ -2,7 +2,7 @@
 // samples of a level at 32 steps per sample, computed from the level at the moment it is read.
 #pragma once
 
-#include <cstring>
+#include "engine/voice/NearestInt.h"
 
 namespace tl
 {
@@ -51,37 +51,38 @@ struct SegmentSamples
     return segmentEntryOf (s.p0, s.p1, s.p2, s.p3, index);
 }
 
-/** A run of up to 512 entries to compute: each one's index and the four samples around it, one
-    entry after the other, so that the entries can be computed many at a time without gathering
-    from the level. */
+/** The entry of a level of `length` samples read at `phase` (in cycles): the nearest of its
+    32 x length entries, ties to even, wrapped around the level. A phase that is not a number or
+    is out of the integers' range reads entry 0. */
+[[gnu::always_inline]] inline int segmentIndexAt (double phase, int length) noexcept
+{
+    const int entries = kSegmentSteps * length;
+    return nearestInt (phase * (double) entries) & (entries - 1);
+}
+
+/** A run of up to 512 entries of one level to compute, each given by its index, so that the
+    entries can be computed many at a time. */
 struct SegmentRun
 {
     static constexpr int capacity = 512;
 
-    /** Audio thread: slot j of the run is entry `entryIndex` of the level. */
-    [[gnu::always_inline]] void set (int j, const float* level, int length, int entryIndex) noexcept
+    /** Audio thread: the level every slot of the run reads. */
+    void setLevel (const float* newLevel, int newLength) noexcept
     {
-        const int k = (entryIndex >> 5) & (length - 1);
+        level = newLevel;
+        length = newLength;
+    }
 
-        if (k >= 1 && k + 2 < length)
-        {
-            // Away from the level's ends the four samples lie side by side: one copy.
-            std::memcpy (samples[j], level + k - 1, sizeof (samples[j]));
-        }
-        else
-        {
-            const SegmentSamples s (level, length, entryIndex);
-            samples[j][0] = s.p0;
-            samples[j][1] = s.p1;
-            samples[j][2] = s.p2;
-            samples[j][3] = s.p3;
-        }
-
+    /** Slot j of the run is entry `entryIndex` of the level, which becomes the run's level. */
+    void set (int j, const float* newLevel, int newLength, int entryIndex) noexcept
+    {
+        setLevel (newLevel, newLength);
         index[j] = entryIndex;
     }
 
-    alignas (16) float samples[capacity][4];    // p0..p3 of each slot's entry
-    int index[capacity];
+    const float* level = nullptr;   // the level's samples
+    int length = 0;                 // its samples, a power of two
+    int index[capacity];            // the entry of each slot
 };
 
 /** The ways the entries of a run can be computed. All give the same bits as segmentEntryOf, one
@@ -102,5 +103,13 @@ void computeSegmentEntries (const SegmentRun& run, int count, float* out) noexce
 
 /** The same with a chosen kernel, which must be available. */
 void computeSegmentEntries (const SegmentRun& run, int count, float* out, SegmentKernel kernel) noexcept;
+
+/** Slots first .. first + count - 1 of the run (those within its capacity) read the entries at the
+    phases start + j x step, j = 0 .. count - 1, computed in that order: see segmentIndexAt. With
+    the fastest kernel this processor runs; real-time safe. */
+void setSegmentPhases (SegmentRun& run, int first, int count, double start, double step) noexcept;
+
+/** The same with a chosen kernel, which must be available. */
+void setSegmentPhases (SegmentRun& run, int first, int count, double start, double step, SegmentKernel kernel) noexcept;
 
 } // namespace tl

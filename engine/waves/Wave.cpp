@@ -2,6 +2,7 @@
 
 #include "engine/events/EventId.h"
 #include "engine/node/AudioMath.h"
+#include "engine/node/SteadyAdditions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,54 +297,63 @@ int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
     const float ds = 1.0f / (float) widest;
 
     float* out = ports->rendered.data;
+    const auto stepIndexes = _mm_setr_ps (0.0f, 1.0f, 2.0f, 3.0f);
+    constexpr float afterOne = 0x1.000002p0f;   // the float after 1: steps below it are at most 1
     float s = 0.0f;
 
-    // Four steps at a time. The steps are accumulated one by one as always; their positions are
-    // evaluated side by side, and their levels only when one of them reaches the next sample,
-    // which most steps of a segment much narrower than its widest spacing do not.
-    for (;;)
+    // The steps s = 0, ds, 2 ds, ... up to 1, accumulated one addition at a time as always. While s
+    // stays in one binade every addition adds the same exact step, so those steps are known at
+    // once: their positions are evaluated four side by side, and their levels only when one of
+    // them reaches the next sample, which most steps of a segment much narrower than its widest
+    // spacing do not.
+    while (s <= 1.0f)
     {
-        const float s1 = s + ds, s2 = s1 + ds, s3 = s2 + ds;
+        const auto steady = steadyAdditions (s, ds, afterOne, 1 << 30);
+        int i = 0;
 
-        if (! (s3 <= 1.0f))
-            break;
-
-        const auto steps = _mm_setr_ps (s, s1, s2, s3);
-        s = s3 + ds;
-
-        const auto positions = _mm_cvttps_epi32 (position.at (steps));
-        const auto reached = _mm_cmpgt_epi32 (positions, _mm_set1_epi32 (sample - 1));
-
-        if (_mm_movemask_ps (_mm_castsi128_ps (reached)) == 0)
-            continue;
-
-        alignas (16) int stepPositions[4];
-        alignas (16) float stepLevels[4];
-        _mm_store_si128 (reinterpret_cast<__m128i*> (stepPositions), positions);
-        _mm_store_ps (stepLevels, level.at (steps));
-
-        for (int i = 0; i < 4; ++i)
+        for (; i + 3 <= steady.count; i += 4)
         {
-            if (stepPositions[i] < sample)
+            const auto steps = _mm_add_ps (_mm_set1_ps (s), _mm_mul_ps (_mm_add_ps (_mm_set1_ps ((float) i), stepIndexes),
+                                                                        _mm_set1_ps (steady.step)));
+            const auto positions = _mm_cvttps_epi32 (position.at (steps));
+            const auto reached = _mm_cmpgt_epi32 (positions, _mm_set1_epi32 (sample - 1));
+
+            if (_mm_movemask_ps (_mm_castsi128_ps (reached)) == 0)
                 continue;
 
-            out[sample] = stepLevels[i];
+            alignas (16) int stepPositions[4];
+            alignas (16) float stepLevels[4];
+            _mm_store_si128 (reinterpret_cast<__m128i*> (stepPositions), positions);
+            _mm_store_ps (stepLevels, level.at (steps));
+
+            for (int k = 0; k < 4; ++k)
+            {
+                if (stepPositions[k] < sample)
+                    continue;
+
+                out[sample] = stepLevels[k];
+
+                if (++sample == kRenderedLength)
+                    return sample;
+            }
+        }
+
+        for (; i <= steady.count; ++i)
+        {
+            // A sample is taken at the first step whose position has reached it.
+            const float step = s + (float) i * steady.step;
+
+            if ((int) position.at (step) < sample)
+                continue;
+
+            out[sample] = level.at (step);
 
             if (++sample == kRenderedLength)
                 return sample;
         }
-    }
 
-    for (; s <= 1.0f; s += ds)
-    {
-        // A sample is taken at the first step whose position has reached it.
-        if ((int) position.at (s) < sample)
-            continue;
-
-        out[sample] = level.at (s);
-
-        if (++sample == kRenderedLength)
-            break;
+        s += (float) steady.count * steady.step;
+        s += ds;
     }
 
     return sample;

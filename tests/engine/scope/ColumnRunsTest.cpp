@@ -122,4 +122,79 @@ INSTANTIATE_TEST_SUITE_P (Rates, CollectionMatchesReference, ::testing::Values (
     Case { 7, 3.3, 64 },                   // several wraps in one run
     Case { 1, 0.2, 77 }));                 // one column: every wrap restarts it
 
+/** The runs of one prepare worked out sample by sample, with the position it ends on. */
+struct ReferenceRuns
+{
+    ReferenceRuns (double p, double d, int columns, int count)
+    {
+        bool wrapped = false;
+
+        for (int i = 0; i < count; ++i)
+        {
+            const int c = (int) p;
+
+            if (runs.empty() || wrapped || c != runs.back().column)
+                runs.push_back ({ c, i, wrapped });
+
+            wrapped = false;
+            p += d;
+
+            if (p >= columns)
+            {
+                wrapped = true;
+                p -= columns;
+
+                if (p >= columns)
+                    p = std::fmod (p, (double) columns);
+            }
+        }
+
+        end = p;
+        wrapsAtEnd = wrapped;
+    }
+
+    std::vector<ColumnRuns::Run> runs;
+    double end = 0.0;
+    bool wrapsAtEnd = false;
+};
+
+TEST (ColumnRuns, PrepareMatchesSampleBySampleAccumulation)
+{
+    std::mt19937_64 random (5);
+    std::uniform_real_distribution<double> unit (0.0, 1.0);
+    std::uniform_int_distribution<int> columnCount (1, 657);
+    ColumnRuns runs;
+
+    for (int trial = 0; trial < 3000; ++trial)
+    {
+        const int columns = columnCount (random);
+        const int count = trial % 7 == 0 ? 1 + trial % 512 : 512;
+        const double start = unit (random) * columns;
+
+        // Slow and fast rates, whole fractions of a column, and steps halfway between doubles.
+        double d = std::ldexp (unit (random), -(trial % 24));
+
+        if (trial % 5 == 1)
+            d = 1.0 / (double) (1 + trial % 300);
+        else if (trial % 5 == 2)
+            d = std::ldexp (std::floor (unit (random) * 4096.0) + 0.5, -60 + (int) std::ilogb (start + 1.0));
+
+        SCOPED_TRACE (testing::Message() << "start " << start << ", d " << d << ", columns " << columns);
+        runs.prepare (start, d, columns, count);
+        const ReferenceRuns reference (start, d, columns, count);
+
+        ASSERT_EQ (runs.getNumRuns(), (int) reference.runs.size());
+
+        for (int k = 0; k < runs.getNumRuns(); ++k)
+        {
+            ASSERT_EQ (runs.getRun (k).column, reference.runs[(size_t) k].column) << k;
+            ASSERT_EQ (runs.getRun (k).start, reference.runs[(size_t) k].start) << k;
+            ASSERT_EQ (runs.getRun (k).restart, reference.runs[(size_t) k].restart) << k;
+        }
+
+        ASSERT_EQ (runs.getEndPosition(), reference.end);
+        ASSERT_EQ (runs.wrapsAtEnd(), reference.wrapsAtEnd);
+    }
+}
+
 } // namespace
