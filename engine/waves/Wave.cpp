@@ -311,10 +311,13 @@ int Wave::renderCubic (const int* x, const float* y, int sample) noexcept
         const auto steady = steadyAdditions (s, ds, afterOne, 1 << 30);
         int i = 0;
 
-        for (; i + 3 <= steady.count; i += 4)
+        // Sums of multiples of the step within the binade are exact, so moving the four steps on
+        // by four steps gives the bits of s + i step without converting i on every group's path.
+        auto steps = _mm_add_ps (_mm_set1_ps (s), _mm_mul_ps (stepIndexes, _mm_set1_ps (steady.step)));
+        const auto fourSteps = _mm_set1_ps (4.0f * steady.step);
+
+        for (; i + 3 <= steady.count; i += 4, steps = _mm_add_ps (steps, fourSteps))
         {
-            const auto steps = _mm_add_ps (_mm_set1_ps (s), _mm_mul_ps (_mm_add_ps (_mm_set1_ps ((float) i), stepIndexes),
-                                                                        _mm_set1_ps (steady.step)));
             const auto positions = _mm_cvttps_epi32 (position.at (steps));
             const auto reached = _mm_cmpgt_epi32 (positions, _mm_set1_epi32 (sample - 1));
 
