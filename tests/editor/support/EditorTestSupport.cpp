@@ -1,5 +1,7 @@
 #include "tests/editor/support/EditorTestSupport.h"
 
+#include "tests/editor/support/SyntheticMouse.h"
+
 #include <functional>
 #include <ostream>
 
@@ -148,14 +150,7 @@ juce::Colour over (juce::Colour top, juce::Colour ground)
 
 juce::MouseEvent mouseAt (juce::Component& component, float x, float y, juce::ModifierKeys modifiers, int clicks)
 {
-    const juce::Point<float> position (x, y);
-    const auto now = juce::Time::getCurrentTime();
-
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
-                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now,
-                             clicks, false);
+    return mouseEvent (component, { x, y }, modifiers, { x, y }, clicks);
 }
 
 juce::MemoryBlock makeStripPng (int width, int height, const std::vector<juce::Colour>& frameColours, bool sideBySide)
