@@ -1,6 +1,5 @@
 #include "editor/toolkit/Layout.h"
 
-#include "editor/toolkit/EmbeddedTypefaces.h"
 #include "editor/toolkit/Font.h"
 #include "editor/toolkit/Label.h"
 #include "editor/toolkit/Menu.h"
@@ -116,14 +115,6 @@ void Layout::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 void Layout::drawLabel (juce::Graphics& g, juce::Label& label)
 {
     drawLabelInItsOwnColour (g, label);
-}
-
-juce::Typeface::Ptr Layout::getTypefaceForFont (const juce::Font& font)
-{
-    if (auto face = ScopedEmbeddedTypefaces::find (font))
-        return face;
-
-    return juce::LookAndFeel_V2::getTypefaceForFont (font);
 }
 
 } // namespace tl

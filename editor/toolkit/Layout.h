@@ -40,9 +40,6 @@ public:
     /** The menu's text in its own colour: the menu sets the grey of a disabled menu itself. */
     void drawLabel (juce::Graphics&, juce::Label&) override;
 
-    /** The editor's typeface name is drawn with the embedded typeface. */
-    juce::Typeface::Ptr getTypefaceForFont (const juce::Font&) override;
-
     static constexpr juce::uint32 popupFillArgb = 0xe6111111;
     static constexpr juce::uint32 popupRimArgb = 0xcc0a0a0a;
     static constexpr juce::uint32 separatorArgb = 0xe6737373;

@@ -2,7 +2,6 @@
 
 #include "editor/toolkit/AudioEditorBase.h"
 #include "editor/toolkit/Layout.h"
-#include "editor/toolkit/ImagePanel.h"
 
 namespace tl
 {

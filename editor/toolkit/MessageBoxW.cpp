@@ -30,8 +30,8 @@ namespace
 
 MessageBoxW::MessageBoxW (ControlEditor& editor, int editorWidth, int editorHeight)
     : Control (editor, {}),
-      boxX ((editorWidth - 400) / 2),
-      boxY ((editorHeight - 280) / 2),
+      boxX ((editorWidth - boxWidth) / 2),
+      boxY ((editorHeight - boxHeight) / 2),
       titleLabel (titleFontStyle, {})
 {
     setBounds (0, 0, editorWidth, editorHeight);

@@ -42,8 +42,8 @@ public:
 private:
     void buttonClicked (juce::Button*) override;
 
-    const int boxWidth = 400;
-    const int boxHeight = 280;
+    static constexpr int boxWidth = 400;
+    static constexpr int boxHeight = 280;
     const int boxX;
     const int boxY;
     Label titleLabel;

@@ -1,5 +1,7 @@
 #include "tests/editor/support/EditorTestSupport.h"
 
+#include "tests/editor/support/SyntheticMouse.h"
+
 #include <functional>
 #include <ostream>
 
@@ -25,6 +27,18 @@ std::ostream& operator<< (std::ostream& out, const Write& write)
 }
 
 //==============================================================================
+namespace
+{
+    /** What both recorders do with a change: log it, then put their mark in the call order. */
+    void record (std::vector<Delivery>& deliveries, std::vector<int>* order, int mark, const Delivery& delivery)
+    {
+        deliveries.push_back (delivery);
+
+        if (order != nullptr)
+            order->push_back (mark);
+    }
+}
+
 TestEditor::TestEditor (AudioProcessorBase& processor, bool finish)
     : AudioEditorBase (processor)
 {
@@ -36,18 +50,12 @@ TestEditor::~TestEditor() = default;
 
 void TestEditor::parameterStepChanged (int index, int step)
 {
-    deliveries.push_back ({ index, true, step, 0.0f });
-
-    if (callOrder != nullptr)
-        callOrder->push_back (-1);
+    record (deliveries, callOrder, -1, { index, true, step, 0.0f });
 }
 
 void TestEditor::parameterValueChanged (int index, float value)
 {
-    deliveries.push_back ({ index, false, 0, value });
-
-    if (callOrder != nullptr)
-        callOrder->push_back (-1);
+    record (deliveries, callOrder, -1, { index, false, 0, value });
 }
 
 RecordingControl::RecordingControl (AudioEditorBase& editor, int parameterIndex, int controlId, std::vector<int>* sharedOrder)
@@ -59,18 +67,12 @@ RecordingControl::RecordingControl (AudioEditorBase& editor, int parameterIndex,
 
 void RecordingControl::parameterStepChanged (int index, int step)
 {
-    deliveries.push_back ({ index, true, step, 0.0f });
-
-    if (order != nullptr)
-        order->push_back (id);
+    record (deliveries, order, id, { index, true, step, 0.0f });
 }
 
 void RecordingControl::parameterValueChanged (int index, float value)
 {
-    deliveries.push_back ({ index, false, 0, value });
-
-    if (order != nullptr)
-        order->push_back (id);
+    record (deliveries, order, id, { index, false, 0, value });
 }
 
 //==============================================================================
@@ -148,14 +150,7 @@ juce::Colour over (juce::Colour top, juce::Colour ground)
 
 juce::MouseEvent mouseAt (juce::Component& component, float x, float y, juce::ModifierKeys modifiers, int clicks)
 {
-    const juce::Point<float> position (x, y);
-    const auto now = juce::Time::getCurrentTime();
-
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
-                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                             juce::MouseInputSource::defaultTiltY, &component, &component, now, position, now,
-                             clicks, false);
+    return mouseEvent (component, { x, y }, modifiers, { x, y }, clicks);
 }
 
 juce::MemoryBlock makeStripPng (int width, int height, const std::vector<juce::Colour>& frameColours, bool sideBySide)

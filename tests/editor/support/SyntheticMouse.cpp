@@ -3,15 +3,21 @@
 namespace tl::test
 {
 
-juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<int> position,
-                             juce::ModifierKeys mods, juce::Point<int> pressPosition)
+juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<float> position,
+                             juce::ModifierKeys mods, juce::Point<float> pressPosition, int clicks)
 {
     const auto now = juce::Time::getCurrentTime();
-    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position.toFloat(), mods,
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position, mods,
                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                              juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                              juce::MouseInputSource::defaultTiltY, &component, &component, now,
-                             pressPosition.toFloat(), now, 1, position != pressPosition);
+                             pressPosition, now, clicks, position != pressPosition);
+}
+
+juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<int> position,
+                             juce::ModifierKeys mods, juce::Point<int> pressPosition)
+{
+    return mouseEvent (component, position.toFloat(), mods, pressPosition.toFloat(), 1);
 }
 
 juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<int> position, juce::ModifierKeys mods)

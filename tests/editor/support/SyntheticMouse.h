@@ -12,7 +12,12 @@ inline const juce::ModifierKeys leftButton { juce::ModifierKeys::leftButtonModif
 inline const juce::ModifierKeys rightButton { juce::ModifierKeys::rightButtonModifier };
 inline const juce::ModifierKeys middleButton { juce::ModifierKeys::middleButtonModifier };
 
-/** An event on `component` with the pointer at `position` after a press at `pressPosition`. */
+/** An event on `component` with the pointer at `position` after a press at `pressPosition`,
+    the `clicks`-th click in a row; dragged when the pointer is away from the press. */
+juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<float> position,
+                             juce::ModifierKeys mods, juce::Point<float> pressPosition, int clicks);
+
+/** The same, in whole pixels, for a single click. */
 juce::MouseEvent mouseEvent (juce::Component& component, juce::Point<int> position,
                              juce::ModifierKeys mods, juce::Point<int> pressPosition);
 
