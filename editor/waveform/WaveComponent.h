@@ -131,9 +131,9 @@ private:
     void postStatus (const juce::String& text);
 
     void runFramedCommand (int eventId);
-    void undo (int wave);
-    void redo (int wave);
-    void paste (int wave);
+    /** Writes a state from the history or the copy buffer into the wave; posts the text instead
+        when there is none. */
+    bool applyToWave (int wave, const WaveState* state, const char* textWhenMissing);
 
     void grabPointAt (const juce::MouseEvent& e);
     void cyclePointModeAt (const juce::MouseEvent& e);
