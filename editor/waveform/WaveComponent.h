@@ -161,7 +161,7 @@ private:
     int currentWave = 0;                    // 0..9
     const float readoutMin, readoutMax;
     bool showReadout = false;
-    float readoutPosition = 0.0f;           // the dragged point's position / 8192
+    int readoutPosition = 0;                // the dragged point's position and level
     float readoutLevel = 0.0f;
     bool inactive = false;
     juce::Colour lineColour;

@@ -54,15 +54,15 @@ void WaveComponent::paint (juce::Graphics& g)
 
 void WaveComponent::paintReadout (juce::Graphics& g)
 {
-    const int x = (int) ((float) geometry.getInnerWidth() * readoutPosition + (float) geometry.sideMargin + 0.01f);
-    const int y = (int) ((float) geometry.getInnerHeight() * (1.0f - readoutLevel) + (float) geometry.topMargin);
+    const int x = geometry.handleX (readoutPosition);
+    const int y = geometry.handleY (readoutLevel);
 
     g.setColour (readoutColour);
     g.drawVerticalLine (x, 0.0f, (float) geometry.height);
     g.drawHorizontalLine (y, 0.0f, (float) geometry.width);
 
     const float shownLevel = readoutMin + (readoutMax - readoutMin) * readoutLevel;
-    owner.postViewText (EventId::HoverText, "x: " + juce::String ((int) (readoutPosition * (float) kPositionsPerCycle))
+    owner.postViewText (EventId::HoverText, "x: " + juce::String (readoutPosition)
                                                 + ", y: " + juce::String (shownLevel, 2));
 }
 

@@ -320,6 +320,24 @@ TEST (WaveMouse, TheReadoutIsPostedOnEveryPaintWhileDragging)
     EXPECT_TRUE (rig.owner.texts.empty());
 }
 
+TEST (WaveMouse, TheReadoutCrossesAtTheDraggedHandle)
+{
+    MouseRig rig;
+    rig.press (328, 91);
+    rig.drag (400, 60);
+    const auto& g = rig.view->getGeometry();
+    const int x = g.handleX (rig.store->waves[0].position[0]);
+    const int y = g.handleY (rig.store->waves[0].level[0]);
+    const auto image = rig.paint();
+
+    // Above the inner area and in the left margin nothing else is drawn.
+    const juce::Colour readout (0xffa0a0a0);
+    EXPECT_EQ (image.getPixelAt (x, 2), readout);
+    EXPECT_NE (image.getPixelAt (x + 1, 2), readout);
+    EXPECT_EQ (image.getPixelAt (2, y), readout);
+    EXPECT_NE (image.getPixelAt (2, y + 1), readout);
+}
+
 TEST (WaveMouse, APressAndItsDragAreOneUndoStep)
 {
     MouseRig rig;
