@@ -64,6 +64,17 @@ float WaveLine::yAt (float accumulator) const noexcept
     return geometry.tableValueToY (table[(size_t) index]);
 }
 
+void WaveLine::addRun (juce::Path& path, int x, int columns, int direction, float accumulator, float step) const
+{
+    path.startNewSubPath ((float) x, yAt (0.0f));
+
+    for (int i = 1; i <= columns; ++i)
+    {
+        accumulator += step;
+        path.lineTo ((float) (x + direction * i), yAt (accumulator));
+    }
+}
+
 void WaveLine::rebuild()
 {
     mainOutline.clear();
@@ -76,19 +87,10 @@ void WaveLine::rebuild()
     const int w = geometry.width;
     const int innerWidth = geometry.getInnerWidth();
     const float step = (float) (tableLength - 1) / (float) std::max (1, innerWidth);
-    const float start = yAt (0.0f);
 
     juce::Path line;
     line.preallocateSpace (3 * (innerWidth + 2));
-    line.startNewSubPath ((float) m, start);
-    float a = 0.0f;
-
-    for (int i = 1; i <= innerWidth; ++i)
-    {
-        a += step;
-        line.lineTo ((float) (m + i), yAt (a));
-    }
-
+    addRun (line, m, innerWidth, 1, 0.0f, step);
     mainOutline = outline (line, mainLineWidth);
 
     if (m <= 0)
@@ -96,24 +98,8 @@ void WaveLine::rebuild()
 
     // The right margin continues with the start of the cycle, the left one shows its end.
     juce::Path margins;
-    margins.startNewSubPath ((float) (w - m), start);
-    a = 0.0f;
-
-    for (int i = 1; i <= m; ++i)
-    {
-        a += step;
-        margins.lineTo ((float) (w - m + i), yAt (a));
-    }
-
-    margins.startNewSubPath ((float) m, start);
-    a = (float) tableLength;
-
-    for (int i = 1; i <= m - 1; ++i)
-    {
-        a -= step;
-        margins.lineTo ((float) (m - i), yAt (a));
-    }
-
+    addRun (margins, w - m, m, 1, 0.0f, step);
+    addRun (margins, m, m - 1, -1, (float) tableLength, -step);
     marginOutline = outline (margins, marginLineWidth);
 }
 

@@ -38,6 +38,10 @@ public:
 
 private:
     float yAt (float accumulator) const noexcept;
+
+    /** A run of `columns` pixels from column x on in `direction` (+1 or -1), starting at the
+        cycle's first value; the table is read from `accumulator` on, `step` further per pixel. */
+    void addRun (juce::Path& path, int x, int columns, int direction, float accumulator, float step) const;
     void rebuild();
 
     WaveGeometry geometry;
