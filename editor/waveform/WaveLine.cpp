@@ -39,11 +39,13 @@ void WaveLine::refresh (const Wave* wave, int length, const WaveGeometry& newGeo
     }
 
     const int available = wave->getTableLength();
-    table.resize ((size_t) available);
+    copied.resize ((size_t) available);
 
-    if (! wave->copyTable (table.data()))
+    // A failed copy may hold a mix of two tables: the table held so far stays.
+    if (! wave->copyTable (copied.data()))
         return;
 
+    std::swap (table, copied);
     tableLength = std::min (length, available);
 
     for (int i = 0; i < tableLength; ++i)

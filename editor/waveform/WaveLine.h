@@ -46,6 +46,7 @@ private:
 
     WaveGeometry geometry;
     std::vector<float> table;       // the copied table, -1..1
+    std::vector<float> copied;      // the latest copy, taken into `table` only when whole
     int tableLength = 0;            // values of `table` in use; 0 = no line
     juce::Path mainOutline;         // the stroked main line, filled when painting
     juce::Path marginOutline;       // the stroked margin copies
