@@ -125,15 +125,18 @@ private:
     void buildParameterTargets();
     ParameterTarget findParameterTarget (int parameterIndex) const noexcept;
     void sendPointParameter (const int (&indexes)[kNumWaves][kNumWavePoints], int wave, int slot, float value);
+
     /** A host value of a point: stored, or answered with the store's while the echo window is open. */
     template <typename Value>
     void takeHostValue (ParameterTarget target, Value& stored, Value value);
     void sendStoredValue (ParameterTarget target);
+
     void updateWaveLine();                  // copies the shown table when it is stale
     ScopeSwitches getScopeSwitches() const noexcept;
     void postStatus (const juce::String& text);
 
     void runFramedCommand (int eventId);
+
     /** Writes a state from the history or the copy buffer into the wave; posts the text instead
         when there is none. */
     bool applyToWave (int wave, const WaveState* state, const char* textWhenMissing);
