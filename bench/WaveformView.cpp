@@ -2,97 +2,29 @@
 // four traces, the wave line with its margin copies, 40 handles), and processBlock with and
 // without an open editor that has the wave control on it.
 #include "editor/toolkit/AudioEditorBase.h"
-#include "editor/waveform/WaveComponent.h"
 #include "editor/waveform/WaveControl.h"
-#include "engine/events/EventId.h"
-#include "engine/product/AudioProcessor.h"
-#include "engine/scope/OscilloscopeProcessor.h"
-#include "engine/waves/WaveProcessor.h"
-#include "tests/support/FakeMidiInputDevices.h"
-#include "tests/support/TestPlayHead.h"
+#include "tests/editor/waveform/WaveViewRig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <vector>
+#include <memory>
 
 namespace
 {
 constexpr int blockSize = 512;
-constexpr int columns = 513;
 
 void initialiseJuce()
 {
     static const juce::ScopedJuceInitialiser_GUI gui;
 }
 
-std::unique_ptr<tl::AudioProcessor> makeProcessor()
+/** JUCE's GUI side, initialised once for the process by the first object built on it. */
+struct JuceInitialised
 {
-    auto processor = std::make_unique<tl::AudioProcessor> (
-        std::make_unique<tl::test::FakeMidiInputDevices> (std::make_shared<tl::test::FakeMidiSystem>()));
-    processor->prepareToPlay (44100.0, blockSize);
-    return processor;
-}
-
-void processBlocks (tl::AudioProcessor& processor, int blocks)
-{
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-
-    for (int i = 0; i < blocks; ++i)
-    {
-        buffer.clear();
-        processor.processBlock (buffer, midi);
-    }
-}
-
-/** A band around a sine over the cycle, two samples per column (a column takes the extremes
-    of the samples that fell on the column before it). */
-void fillTrace (tl::OscilloscopeData& trace, float amplitude, float spread)
-{
-    trace.setColumnsPerCycle (columns);
-    std::vector<float> samples;
-
-    for (int c = 0; c <= columns; ++c)
-    {
-        const float v = amplitude * std::sin (juce::MathConstants<float>::twoPi * (float) ((c + 1) % columns) / (float) columns);
-        samples.push_back (v - spread);
-        samples.push_back (v + spread);
-    }
-
-    trace.setPhaseAndRate (0.0f, 44100.0f / (float) (2 * columns));
-    trace.addSamples (samples.data(), (int) samples.size());
-}
-
-class SilentOwner : public tl::WaveViewOwner
-{
-public:
-    explicit SilentOwner (juce::AudioProcessor& p) : processor (p) {}
-
-    void postViewText (int, const juce::String&) override {}
-
-    void writePointParameter (int index, float value) override
-    {
-        JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
-        processor.setParameter (index, value);
-        JUCE_END_IGNORE_WARNINGS_GCC_LIKE
-    }
-
-private:
-    juce::AudioProcessor& processor;
+    JuceInitialised()   { initialiseJuce(); }
 };
-
-void showTables (tl::AudioProcessor& processor, tl::WavePointStore& store)
-{
-    auto& waves = processor.getWaveProcessor();
-
-    for (int w = 0; w < tl::kNumWaves; ++w)
-    {
-        store.shownTable[w] = waves.getWaveTable (w);
-        store.shownTableLength[w] = waves.getWaveTableLength();
-    }
-}
 
 /** An editor with nothing but the wave control, registered as the editor window registers it. */
 class WaveEditor : public tl::AudioEditorBase
@@ -101,8 +33,7 @@ public:
     explicit WaveEditor (tl::AudioProcessor& processor) : AudioEditorBase (processor)
     {
         auto& scope = processor.getOscilloscopeProcessor();
-        auto& store = *processor.getWaveProcessor().getWavePointStore();
-        showTables (processor, store);
+        auto& store = tl::test::showEngineTables (processor);
         control = std::make_unique<tl::WaveControl> (*this, store, 24, 0.0f, 1.0f, juce::Colour (0xffa5ca06),
                                                      scope.getInputLeftData(), scope.getInputRightData(),
                                                      scope.getOutputLeftData(), scope.getOutputRightData(), juce::String());
@@ -128,45 +59,35 @@ public:
 private:
     std::unique_ptr<tl::WaveControl> control;
 };
-}
 
-namespace
-{
 /** The view on wave 1 with 40 points, rendered, and all four traces shown. */
-struct ViewScene
+struct ViewScene : JuceInitialised, tl::test::WaveViewRig
 {
     ViewScene()
     {
-        initialiseJuce();
-        showTables (*processor, store);
-
         for (int slot = 0; slot < tl::kNumWavePoints; ++slot)
-            view.setPoint (0, slot, slot * 204 + 50, 0.5f + 0.45f * std::sin ((float) slot * 0.5f), 1 + slot % 3);
+            view->setPoint (0, slot, slot * 204 + 50, 0.5f + 0.45f * std::sin ((float) slot * 0.5f), 1 + slot % 3);
 
-        processBlocks (*processor, 2);
-        view.waveRendered();
+        render();
+        view->waveRendered();
 
-        fillTrace (*scope.getInputLeftData(), 0.6f, 0.2f);
-        fillTrace (*scope.getInputRightData(), -0.6f, 0.2f);
-        fillTrace (*scope.getOutputLeftData(), 0.4f, 0.1f);
-        fillTrace (*scope.getOutputRightData(), -0.4f, 0.1f);
-        view.scopeUpdated();
+        auto& scope = product.processor->getOscilloscopeProcessor();
+        fillTrace (*scope.getInputLeftData(), tl::test::sineBand (0.6f, 0.2f));
+        fillTrace (*scope.getInputRightData(), tl::test::sineBand (-0.6f, 0.2f));
+        fillTrace (*scope.getOutputLeftData(), tl::test::sineBand (0.4f, 0.1f));
+        fillTrace (*scope.getOutputRightData(), tl::test::sineBand (-0.4f, 0.1f));
+        view->scopeUpdated();
     }
 
-    void paint()
+    /** Paints the whole view into the same image every time. */
+    void paintOnce()
     {
         juce::Graphics g (image);
-        view.paintEntireComponent (g, false);
+        view->paintEntireComponent (g, false);
         benchmark::DoNotOptimize (image.getPixelAt (300, 90));
     }
 
-    std::unique_ptr<tl::AudioProcessor> processor = makeProcessor();
-    tl::WavePointStore& store = *processor->getWaveProcessor().getWavePointStore();
-    tl::OscilloscopeProcessor& scope = processor->getOscilloscopeProcessor();
-    SilentOwner owner { *processor };
-    tl::WaveComponent view { owner, store, 0.0f, 1.0f, juce::Colour (0xffa5ca06), scope.getInputLeftData(),
-                             scope.getInputRightData(), scope.getOutputLeftData(), scope.getOutputRightData() };
-    juce::Image image { juce::Image::RGB, view.getWidth(), view.getHeight(), false, juce::SoftwareImageType() };
+    juce::Image image { juce::Image::RGB, view->getWidth(), view->getHeight(), false, juce::SoftwareImageType() };
 };
 }
 
@@ -176,7 +97,7 @@ static void BM_WaveformViewRepaint (benchmark::State& state)
     ViewScene scene;
 
     for (auto _ : state)
-        scene.paint();
+        scene.paintOnce();
 }
 
 BENCHMARK (BM_WaveformViewRepaint)->Unit (benchmark::kMillisecond)->Repetitions (9)->ReportAggregatesOnly (true);
@@ -188,8 +109,8 @@ static void BM_WaveformViewRepaintAfterRender (benchmark::State& state)
 
     for (auto _ : state)
     {
-        scene.view.waveRendered();
-        scene.paint();
+        scene.view->waveRendered();
+        scene.paintOnce();
     }
 }
 
@@ -200,17 +121,19 @@ BENCHMARK (BM_WaveformViewRepaintAfterRender)->Unit (benchmark::kMillisecond)->R
 static void BM_ProcessBlockWithEditor (benchmark::State& state)
 {
     initialiseJuce();
-    auto processor = makeProcessor();
-    tl::test::TestPlayHead head;
+    tl::test::Product product;
+    auto& processor = *product.processor;
+    auto& head = product.head;
     head.playing = true;
-    processor->setPlayHead (&head);
-    processBlocks (*processor, 4);
+
+    for (int i = 0; i < 4; ++i)
+        product.process (blockSize, 0.0f);
 
     std::unique_ptr<WaveEditor> editor;
 
     if (state.range (0) != 0)
     {
-        editor = std::make_unique<WaveEditor> (*processor);
+        editor = std::make_unique<WaveEditor> (processor);
         editor->tick();
     }
 
@@ -230,7 +153,7 @@ static void BM_ProcessBlockWithEditor (benchmark::State& state)
         head.ppq += blockSize * 120.0 / (60.0 * 44100.0);
 
         const auto start = std::chrono::steady_clock::now();
-        processor->processBlock (buffer, midi);
+        processor.processBlock (buffer, midi);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime (std::chrono::duration<double> (end - start).count());
 

@@ -16,7 +16,7 @@ PointDrag::Pointer PointDrag::limitPointer (const WaveGeometry& geometry, int x,
 
 int PointDrag::snappedPosition (const WaveGeometry& geometry, int x, bool tripletGrid) noexcept
 {
-    const int columns = tripletGrid ? 48 : 64;
+    const int columns = tripletGrid ? kFineTripletGridColumns : kFineGridColumns;
     const float fraction = (float) (x - geometry.sideMargin) / (float) std::max (1, geometry.getInnerWidth());
     const int column = (int) (fraction * (float) columns);
     return std::clamp ((column * kPositionsPerCycle) / columns, 0, kMaxPointPosition);
@@ -62,7 +62,7 @@ float PointDrag::level (const WaveGeometry& geometry, int y, bool snapping) noex
     if (! snapping)
         return level;
 
-    return (float) (int) (level * (float) snapLevelSteps) / (float) snapLevelSteps;
+    return (float) (int) (level * (float) kFineGridRows) / (float) kFineGridRows;
 }
 
 } // namespace tl

@@ -13,7 +13,6 @@ struct PointDrag
     static constexpr int slack = 10;            // pixels around the inner area and around neighbours
     static constexpr int rightHopPause = 4;     // moves ignored after hopping over a right neighbour
     static constexpr int leftHopPause = 20;     // the same for a left neighbour
-    static constexpr int snapLevelSteps = 20;   // snapped levels are multiples of 0.05
 
     struct Pointer
     {
@@ -30,7 +29,7 @@ struct PointDrag
     /** The pointer limited to M - 10 .. W - M + 10 across and T - 1 .. H - T + 1 down. */
     static Pointer limitPointer (const WaveGeometry& geometry, int x, int y) noexcept;
 
-    /** The snapped position: the grid column (64, or 48 with the triplet grid) left of the
+    /** The snapped position: the fine grid column (of 64, or 48 on the triplet grid) left of the
         pointer, as a position 0..8191. */
     static int snappedPosition (const WaveGeometry& geometry, int x, bool tripletGrid) noexcept;
 
@@ -39,7 +38,8 @@ struct PointDrag
         neighbour is not at the cycle's end), else the position under the pointer. */
     static Position freePosition (const WaveGeometry& geometry, const WaveState& state, int slot, int x) noexcept;
 
-    /** The level under pointer row y, 0..1; snapped down to a multiple of 0.05 when snapping. */
+    /** The level under pointer row y, 0..1; snapped down to the fine grid row (a multiple of
+        0.05) when snapping. */
     static float level (const WaveGeometry& geometry, int y, bool snapping) noexcept;
 };
 

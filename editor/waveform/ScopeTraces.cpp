@@ -9,11 +9,12 @@ namespace
 {
     const juce::Colour inputTraceColour (0x66787878);
 
+    bool isInput (int trace) noexcept   { return trace == ScopeTraces::inputLeft || trace == ScopeTraces::inputRight; }
+    bool isLeft (int trace) noexcept    { return trace == ScopeTraces::inputLeft || trace == ScopeTraces::outputLeft; }
+
     bool isShown (int trace, ScopeSwitches shown) noexcept
     {
-        const bool input = trace == ScopeTraces::inputLeft || trace == ScopeTraces::inputRight;
-        const bool left = trace == ScopeTraces::inputLeft || trace == ScopeTraces::outputLeft;
-        return (input ? shown.input : shown.output) && (left ? shown.left : shown.right);
+        return (isInput (trace) ? shown.input : shown.output) && (isLeft (trace) ? shown.left : shown.right);
     }
 
     struct Band
@@ -102,9 +103,8 @@ void ScopeTraces::paint (juce::Graphics& g, const WaveGeometry& geometry, ScopeS
         if (! isShown (trace, shown))
             continue;
 
-        const bool input = trace == inputLeft || trace == inputRight;
-        g.setColour (input ? inputTraceColour : outputColourFor (lineColour));
-        paintTrace (g, geometry, trace, (trace == inputLeft || trace == outputLeft) ? leftPlace : rightPlace, columns);
+        g.setColour (isInput (trace) ? inputTraceColour : outputColourFor (lineColour));
+        paintTrace (g, geometry, trace, isLeft (trace) ? leftPlace : rightPlace, columns);
     }
 }
 

@@ -211,64 +211,59 @@ void WaveComponent::parameterStepChanged (int parameterIndex, int step)
 {
     const auto target = findParameterTarget (parameterIndex);
 
-    if (target.component == WavePointComponent::X || target.component == WavePointComponent::Type)
+    if (target.component == WavePointComponent::X)
     {
-        const bool isX = target.component == WavePointComponent::X;
-
-        if (step < 0 || step > (isX ? kMaxPointPosition : kMaxPointMode))
-            return;
-
-        auto& stored = isX ? store.waves[target.wave].position[target.slot] : store.waves[target.wave].mode[target.slot];
-
-        if (step == stored)
-            return;
-
-        if (isEchoWindowOpen (target.wave))
-        {
-            if (isX)
-                setPointPosition (target.wave, target.slot, stored);
-            else
-                setPointMode (target.wave, target.slot, stored);
-
-            return;
-        }
-
-        stored = step;
-        pointChangedFromHost (target.wave);
-        return;
+        if (step >= 0 && step <= kMaxPointPosition)
+            takeHostValue (target, store.waves[target.wave].position[target.slot], step);
     }
-
-    if (target.component < 0)
+    else if (target.component == WavePointComponent::Type)
+    {
+        if (step >= 0 && step <= kMaxPointMode)
+            takeHostValue (target, store.waves[target.wave].mode[target.slot], step);
+    }
+    else if (target.component < 0)
+    {
         setCurrentWave (step);      // "Visible Wave"; out-of-range steps are ignored there
+    }
 }
 
 void WaveComponent::parameterValueChanged (int parameterIndex, float value)
 {
     const auto target = findParameterTarget (parameterIndex);
 
-    if (target.component != WavePointComponent::Y || std::isnan (value))
-        return;
+    if (target.component == WavePointComponent::Y && ! std::isnan (value))
+        takeHostValue (target, store.waves[target.wave].level[target.slot], std::clamp (value, 0.0f, 1.0f));
+}
 
-    value = std::clamp (value, 0.0f, 1.0f);
-    auto& stored = store.waves[target.wave].level[target.slot];
-
+template <typename Value>
+void WaveComponent::takeHostValue (ParameterTarget target, Value& stored, Value value)
+{
     if (value == stored)
         return;
 
+    // Within the echo window the host's value is answered with the store's.
     if (isEchoWindowOpen (target.wave))
     {
-        setPointLevel (target.wave, target.slot, stored);
+        sendStoredValue (target);
         return;
     }
 
     stored = value;
-    pointChangedFromHost (target.wave);
+
+    if (target.wave == currentWave)
+        repaint();
 }
 
-void WaveComponent::pointChangedFromHost (int wave)
+void WaveComponent::sendStoredValue (ParameterTarget target)
 {
-    if (wave == currentWave)
-        repaint();
+    const auto& state = store.waves[target.wave];
+
+    if (target.component == WavePointComponent::X)
+        setPointPosition (target.wave, target.slot, state.position[target.slot]);
+    else if (target.component == WavePointComponent::Y)
+        setPointLevel (target.wave, target.slot, state.level[target.slot]);
+    else
+        setPointMode (target.wave, target.slot, state.mode[target.slot]);
 }
 
 bool WaveComponent::isEchoWindowOpen (int wave) const noexcept

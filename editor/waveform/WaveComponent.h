@@ -125,15 +125,21 @@ private:
     void buildParameterTargets();
     ParameterTarget findParameterTarget (int parameterIndex) const noexcept;
     void sendPointParameter (const int (&indexes)[kNumWaves][kNumWavePoints], int wave, int slot, float value);
-    void pointChangedFromHost (int wave);
+
+    /** A host value of a point: stored, or answered with the store's while the echo window is open. */
+    template <typename Value>
+    void takeHostValue (ParameterTarget target, Value& stored, Value value);
+    void sendStoredValue (ParameterTarget target);
+
     void updateWaveLine();                  // copies the shown table when it is stale
     ScopeSwitches getScopeSwitches() const noexcept;
     void postStatus (const juce::String& text);
 
     void runFramedCommand (int eventId);
-    void undo (int wave);
-    void redo (int wave);
-    void paste (int wave);
+
+    /** Writes a state from the history or the copy buffer into the wave; posts the text instead
+        when there is none. */
+    bool applyToWave (int wave, const WaveState* state, const char* textWhenMissing);
 
     void grabPointAt (const juce::MouseEvent& e);
     void cyclePointModeAt (const juce::MouseEvent& e);
@@ -161,7 +167,7 @@ private:
     int currentWave = 0;                    // 0..9
     const float readoutMin, readoutMax;
     bool showReadout = false;
-    float readoutPosition = 0.0f;           // the dragged point's position / 8192
+    int readoutPosition = 0;                // the dragged point's position and level
     float readoutLevel = 0.0f;
     bool inactive = false;
     juce::Colour lineColour;

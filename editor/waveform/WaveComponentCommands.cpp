@@ -95,12 +95,12 @@ void WaveComponent::runFramedCommand (int eventId)
     {
         case EventId::Undo:
             pushUndoState (store, wave);
-            undo (wave);
+            applyToWave (wave, stepBack (store, wave), "There is no edit to undo.");
             return;
 
         case EventId::Redo:
             pushUndoState (store, wave);
-            redo (wave);
+            applyToWave (wave, stepForward (store, wave), "There is no edit to redo.");
             return;
 
         case EventId::TakeSnapshot:
@@ -134,52 +134,26 @@ void WaveComponent::runFramedCommand (int eventId)
     else if (eventId == EventId::RandomShape)
         postStatus ("Randomized " + juce::String (randomizePoints (writer, random)) + " existing points.");
     else if (eventId == EventId::RecallSnapshot)
-        paste (wave);
+    {
+        if (applyToWave (wave, getCopiedState (store), "There is no copied waveform to paste from buffer."))
+            postStatus ("Pasted waveform from buffer.");
+    }
 
     pushUndoState (store, wave);
 }
 
-void WaveComponent::undo (int wave)
+bool WaveComponent::applyToWave (int wave, const WaveState* state, const char* textWhenMissing)
 {
-    const WaveState* state = stepBack (store, wave);
-
     if (state == nullptr)
     {
-        postStatus ("There is no edit to undo.");
-        return;
+        postStatus (textWhenMissing);
+        return false;
     }
 
+    // Applied from a copy, so nothing the writes set off can change the state half-way.
     ShownWaveWriter writer (*this, wave);
     applyState (writer, WaveState (*state));
-}
-
-void WaveComponent::redo (int wave)
-{
-    const WaveState* state = stepForward (store, wave);
-
-    if (state == nullptr)
-    {
-        postStatus ("There is no edit to redo.");
-        return;
-    }
-
-    ShownWaveWriter writer (*this, wave);
-    applyState (writer, WaveState (*state));
-}
-
-void WaveComponent::paste (int wave)
-{
-    const WaveState* copied = getCopiedState (store);
-
-    if (copied == nullptr)
-    {
-        postStatus ("There is no copied waveform to paste from buffer.");
-        return;
-    }
-
-    ShownWaveWriter writer (*this, wave);
-    applyState (writer, WaveState (*copied));
-    postStatus ("Pasted waveform from buffer.");
+    return true;
 }
 
 void WaveComponent::clearEditHistory()

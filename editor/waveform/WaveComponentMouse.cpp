@@ -201,7 +201,7 @@ void WaveComponent::dragStep (const juce::MouseEvent& e)
     if (pointer.y != lastMouseY)
         setPointLevel (editWave, hoverPoint, PointDrag::level (geometry, pointer.y, snapping));
 
-    readoutPosition = (float) state.position[hoverPoint] / (float) kPositionsPerCycle;
+    readoutPosition = state.position[hoverPoint];
     readoutLevel = state.level[hoverPoint];
     showReadout = true;
     lastMouseX = e.x;

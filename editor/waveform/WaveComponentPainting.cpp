@@ -2,6 +2,7 @@
 // the point handles, in that order.
 #include "editor/waveform/WaveComponent.h"
 
+#include "editor/toolkit/Pictures.h"
 #include "engine/events/EventId.h"
 
 #include "BinaryData.h"
@@ -25,15 +26,15 @@ namespace
 
     const HandlePictures& getHandlePictures()
     {
-        static const HandlePictures pictures {
-            { juce::ImageCache::getFromMemory (BinaryData::point_type1_png, BinaryData::point_type1_pngSize),
-              juce::ImageCache::getFromMemory (BinaryData::point_type2_png, BinaryData::point_type2_pngSize),
-              juce::ImageCache::getFromMemory (BinaryData::point_type3_png, BinaryData::point_type3_pngSize) },
-            juce::ImageCache::getFromMemory (BinaryData::point_drag_png, BinaryData::point_drag_pngSize),
-            juce::ImageCache::getFromMemory (BinaryData::point_hover_png, BinaryData::point_hover_pngSize)
+        static const HandlePictures loaded {
+            { pictures::load (BinaryData::point_type1_png, BinaryData::point_type1_pngSize),
+              pictures::load (BinaryData::point_type2_png, BinaryData::point_type2_pngSize),
+              pictures::load (BinaryData::point_type3_png, BinaryData::point_type3_pngSize) },
+            pictures::load (BinaryData::point_drag_png, BinaryData::point_drag_pngSize),
+            pictures::load (BinaryData::point_hover_png, BinaryData::point_hover_pngSize)
         };
 
-        return pictures;
+        return loaded;
     }
 }
 
@@ -53,15 +54,15 @@ void WaveComponent::paint (juce::Graphics& g)
 
 void WaveComponent::paintReadout (juce::Graphics& g)
 {
-    const int x = (int) ((float) geometry.getInnerWidth() * readoutPosition + (float) geometry.sideMargin + 0.01f);
-    const int y = (int) ((float) geometry.getInnerHeight() * (1.0f - readoutLevel) + (float) geometry.topMargin);
+    const int x = geometry.handleX (readoutPosition);
+    const int y = geometry.handleY (readoutLevel);
 
     g.setColour (readoutColour);
     g.drawVerticalLine (x, 0.0f, (float) geometry.height);
     g.drawHorizontalLine (y, 0.0f, (float) geometry.width);
 
     const float shownLevel = readoutMin + (readoutMax - readoutMin) * readoutLevel;
-    owner.postViewText (EventId::HoverText, "x: " + juce::String ((int) (readoutPosition * (float) kPositionsPerCycle))
+    owner.postViewText (EventId::HoverText, "x: " + juce::String (readoutPosition)
                                                 + ", y: " + juce::String (shownLevel, 2));
 }
 

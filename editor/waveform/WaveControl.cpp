@@ -21,6 +21,15 @@ namespace
 
     constexpr int actionsAfterBankLoaded[] = { EventId::ProcessingReleased, EventId::ProcessingPrepared };
 
+    // Posted when a scope switch comes on while both switches of the other kind are off.
+    constexpr int switchBothChannelsOn[] = {
+        EventId::ToggleScopeLeft, EventId::ScopeLeftOnState, EventId::ToggleScopeRight, EventId::ScopeRightOnState
+    };
+
+    constexpr int switchBothSignalsOn[] = {
+        EventId::ToggleScopeInput, EventId::ScopeInputOnState, EventId::ToggleScopeOutput, EventId::ScopeOutputOnState
+    };
+
     constexpr int viewX = 29;
     constexpr int viewY = 16;
 }
@@ -104,12 +113,20 @@ void WaveControl::handleEvent (const Event& event)
         case EventId::ScopeUpdated:         view->scopeUpdated(); return;
         case EventId::ToggleScopeFreeze:    store.scopeFrozen = ! store.scopeFrozen; return;
         case EventId::ToggleSnap:           store.snap = ! store.snap; return;
-        case EventId::ToggleScopeInput:     toggleSignal (store.scopeInput); return;
-        case EventId::ToggleScopeOutput:    toggleSignal (store.scopeOutput); return;
-        case EventId::ToggleScopeLeft:      toggleChannel (store.scopeLeft); return;
-        case EventId::ToggleScopeRight:     toggleChannel (store.scopeRight); return;
         case EventId::ProcessingReleased:   view->setInactive (true); return;
         case EventId::ProcessingPrepared:   view->setInactive (false); return;
+
+        case EventId::ToggleScopeInput:
+        case EventId::ToggleScopeOutput:
+            toggleScopeSwitch (event.id == EventId::ToggleScopeInput ? store.scopeInput : store.scopeOutput,
+                               store.scopeLeft || store.scopeRight, switchBothChannelsOn);
+            return;
+
+        case EventId::ToggleScopeLeft:
+        case EventId::ToggleScopeRight:
+            toggleScopeSwitch (event.id == EventId::ToggleScopeLeft ? store.scopeLeft : store.scopeRight,
+                               store.scopeInput || store.scopeOutput, switchBothSignalsOn);
+            return;
 
         case EventId::ToggleTripletGrid:
             store.tripletGrid = ! store.tripletGrid;
@@ -128,25 +145,15 @@ void WaveControl::handleEvent (const Event& event)
     }
 }
 
-void WaveControl::toggleSignal (bool& signal)
+void WaveControl::toggleScopeSwitch (bool& scopeSwitch, bool otherKindOn, const int (&switchOtherKindOn)[4])
 {
-    signal = ! signal;
+    scopeSwitch = ! scopeSwitch;
     view->scopeSwitchesChanged();
 
-    // A signal switched on with both channels off switches both channels on.
-    if (signal && ! store.scopeLeft && ! store.scopeRight)
-        for (int id : { EventId::ToggleScopeLeft, EventId::ScopeLeftOnState, EventId::ToggleScopeRight, EventId::ScopeRightOnState })
-            postAction (id);
-}
-
-void WaveControl::toggleChannel (bool& channel)
-{
-    channel = ! channel;
-    view->scopeSwitchesChanged();
-
-    // A channel switched on with both signals off switches both signals on.
-    if (channel && ! store.scopeInput && ! store.scopeOutput)
-        for (int id : { EventId::ToggleScopeInput, EventId::ScopeInputOnState, EventId::ToggleScopeOutput, EventId::ScopeOutputOnState })
+    // A signal switched on with both channels off switches both channels on, and a channel
+    // switched on with both signals off both signals.
+    if (scopeSwitch && ! otherKindOn)
+        for (int id : switchOtherKindOn)
             postAction (id);
 }
 

@@ -42,8 +42,9 @@ private:
     void writePointParameter (int parameterIndex, float value) override;
 
     void postSwitchStates();
-    void toggleSignal (bool& signal);
-    void toggleChannel (bool& channel);
+    /** Toggles a signal switch (input, output) or a channel switch (left, right); `otherKindOn`
+        tells whether a switch of the other kind is on. */
+    void toggleScopeSwitch (bool& scopeSwitch, bool otherKindOn, const int (&switchOtherKindOn)[4]);
 
     WavePointStore& store;
     std::unique_ptr<WaveComponent> view;

@@ -9,6 +9,11 @@ constexpr int kPositionsPerCycle = 8192;
 constexpr int kMaxPointPosition = kPositionsPerCycle - 1;     // 8191
 constexpr int kMaxPointMode = 3;                             // point types 1..3, 0 = empty slot
 
+// The fine grid, which snapping follows: columns per cycle (fewer on the triplet grid) and rows.
+constexpr int kFineGridColumns = 64;
+constexpr int kFineTripletGridColumns = 48;
+constexpr int kFineGridRows = 20;
+
 /*  The view is W x H pixels; one wave cycle spans the inner area between the side margins M and
     the top and bottom margins T. Positions 0..8191 run left to right over the inner width, levels
     0..1 bottom to top over the inner height. Plain value type: copy it freely.

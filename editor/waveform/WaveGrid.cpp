@@ -15,7 +15,7 @@ namespace
 
     // Drawn in this order; where steps meet, their colours add up.
     constexpr GridStep gridSteps[] = {
-        { 0x0dffffff, 64, 48, 20 },     // fine
+        { 0x0dffffff, kFineGridColumns, kFineTripletGridColumns, kFineGridRows },   // fine
         { 0x12ffffff, 16, 12, 4 },      // medium
         { 0x1cffffff, 4, 3, 4 },        // coarse
     };

@@ -39,11 +39,13 @@ void WaveLine::refresh (const Wave* wave, int length, const WaveGeometry& newGeo
     }
 
     const int available = wave->getTableLength();
-    table.resize ((size_t) available);
+    copied.resize ((size_t) available);
 
-    if (! wave->copyTable (table.data()))
+    // A failed copy may hold a mix of two tables: the table held so far stays.
+    if (! wave->copyTable (copied.data()))
         return;
 
+    std::swap (table, copied);
     tableLength = std::min (length, available);
 
     for (int i = 0; i < tableLength; ++i)
@@ -64,6 +66,17 @@ float WaveLine::yAt (float accumulator) const noexcept
     return geometry.tableValueToY (table[(size_t) index]);
 }
 
+void WaveLine::addRun (juce::Path& path, int x, int columns, int direction, float accumulator, float step) const
+{
+    path.startNewSubPath ((float) x, yAt (0.0f));
+
+    for (int i = 1; i <= columns; ++i)
+    {
+        accumulator += step;
+        path.lineTo ((float) (x + direction * i), yAt (accumulator));
+    }
+}
+
 void WaveLine::rebuild()
 {
     mainOutline.clear();
@@ -76,19 +89,10 @@ void WaveLine::rebuild()
     const int w = geometry.width;
     const int innerWidth = geometry.getInnerWidth();
     const float step = (float) (tableLength - 1) / (float) std::max (1, innerWidth);
-    const float start = yAt (0.0f);
 
     juce::Path line;
     line.preallocateSpace (3 * (innerWidth + 2));
-    line.startNewSubPath ((float) m, start);
-    float a = 0.0f;
-
-    for (int i = 1; i <= innerWidth; ++i)
-    {
-        a += step;
-        line.lineTo ((float) (m + i), yAt (a));
-    }
-
+    addRun (line, m, innerWidth, 1, 0.0f, step);
     mainOutline = outline (line, mainLineWidth);
 
     if (m <= 0)
@@ -96,24 +100,8 @@ void WaveLine::rebuild()
 
     // The right margin continues with the start of the cycle, the left one shows its end.
     juce::Path margins;
-    margins.startNewSubPath ((float) (w - m), start);
-    a = 0.0f;
-
-    for (int i = 1; i <= m; ++i)
-    {
-        a += step;
-        margins.lineTo ((float) (w - m + i), yAt (a));
-    }
-
-    margins.startNewSubPath ((float) m, start);
-    a = (float) tableLength;
-
-    for (int i = 1; i <= m - 1; ++i)
-    {
-        a -= step;
-        margins.lineTo ((float) (m - i), yAt (a));
-    }
-
+    addRun (margins, w - m, m, 1, 0.0f, step);
+    addRun (margins, m, m - 1, -1, (float) tableLength, -step);
     marginOutline = outline (margins, marginLineWidth);
 }
 

@@ -38,10 +38,15 @@ public:
 
 private:
     float yAt (float accumulator) const noexcept;
+
+    /** A run of `columns` pixels from column x on in `direction` (+1 or -1), starting at the
+        cycle's first value; the table is read from `accumulator` on, `step` further per pixel. */
+    void addRun (juce::Path& path, int x, int columns, int direction, float accumulator, float step) const;
     void rebuild();
 
     WaveGeometry geometry;
     std::vector<float> table;       // the copied table, -1..1
+    std::vector<float> copied;      // the latest copy, taken into `table` only when whole
     int tableLength = 0;            // values of `table` in use; 0 = no line
     juce::Path mainOutline;         // the stroked main line, filled when painting
     juce::Path marginOutline;       // the stroked margin copies

@@ -10,6 +10,7 @@ namespace tl
 {
 
 using test::WaveViewRig;
+using test::stepOf;
 using test::wavePointIndex;
 
 namespace
@@ -21,17 +22,11 @@ namespace
         int mode;
     };
 
-    /** A step parameter read back as its step. */
-    int stepOf (float value, int steps)
-    {
-        return std::min ((int) ((value + 0.00001f) * (float) steps), steps - 1);
-    }
-
     void expectParameters (test::Product& product, int wave, const PointValues& p, const char* what)
     {
-        EXPECT_EQ (stepOf (product.get (wavePointIndex (wave, p.slot, 0)), 8192), p.position) << what << " slot " << p.slot;
+        EXPECT_EQ (stepOf (product, wavePointIndex (wave, p.slot, 0), 8192), p.position) << what << " slot " << p.slot;
         EXPECT_FLOAT_EQ (product.get (wavePointIndex (wave, p.slot, 1)), p.level) << what << " slot " << p.slot;
-        EXPECT_EQ (stepOf (product.get (wavePointIndex (wave, p.slot, 2)), 4), p.mode) << what << " slot " << p.slot;
+        EXPECT_EQ (stepOf (product, wavePointIndex (wave, p.slot, 2), 4), p.mode) << what << " slot " << p.slot;
     }
 
     void expectStoreMatchesParameters (WaveViewRig& rig, int wave)

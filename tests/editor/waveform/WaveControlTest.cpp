@@ -8,7 +8,7 @@
 #include "engine/waves/WaveProcessor.h"
 #include "tests/editor/support/EditorTestSupport.h"
 #include "tests/editor/support/SyntheticMouse.h"
-#include "tests/engine/product/ProductTestSupport.h"
+#include "tests/editor/waveform/WaveViewRig.h"
 #include "tests/support/EventLog.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 namespace tl
 {
 
+using test::stepOf;
 using test::wavePointIndex;
 
 namespace
@@ -34,14 +35,7 @@ namespace
     {
         explicit ControlRig (std::function<void (WavePointStore&)> setUp = {})
         {
-            auto& waves = product.processor->getWaveProcessor();
-            store = waves.getWavePointStore();
-
-            for (int w = 0; w < kNumWaves; ++w)
-            {
-                store->shownTable[w] = waves.getWaveTable (w);
-                store->shownTableLength[w] = waves.getWaveTableLength();
-            }
+            store = &test::showEngineTables (*product.processor);
 
             if (setUp)
                 setUp (*store);
@@ -91,11 +85,6 @@ namespace
             return ids;
         }
 
-        int stepOf (int index, int steps)
-        {
-            return std::min ((int) ((product.get (index) + 0.00001f) * (float) steps), steps - 1);
-        }
-
         test::Product product;
         WavePointStore* store = nullptr;
         std::unique_ptr<test::TestEditor> editor = std::make_unique<test::TestEditor> (*product.processor);
@@ -142,9 +131,9 @@ TEST (WaveControl, TheQueueBringsTheParametersIntoTheStore)
     for (int w : { 0, 4, 9 })
         for (int p : { 0, 19, 20, 39 })
         {
-            EXPECT_EQ (rig.store->waves[w].position[p], rig.stepOf (wavePointIndex (w, p, 0), 8192));
+            EXPECT_EQ (rig.store->waves[w].position[p], stepOf (rig.product, wavePointIndex (w, p, 0), 8192));
             EXPECT_EQ (rig.store->waves[w].level[p], rig.product.get (wavePointIndex (w, p, 1)));
-            EXPECT_EQ (rig.store->waves[w].mode[p], rig.stepOf (wavePointIndex (w, p, 2), 4));
+            EXPECT_EQ (rig.store->waves[w].mode[p], stepOf (rig.product, wavePointIndex (w, p, 2), 4));
         }
 
     // Host automation of a point: the store follows at the next tick.
@@ -166,12 +155,12 @@ TEST (WaveControl, ToolButtonCommandsEditTheShownWave)
     rig.tick();
 
     rig.click (EventId::SquareShape);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (1, 2, 0), 8192), 4097);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (1, 2, 2), 4), 3);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (1, 2, 0), 8192), 4097);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (1, 2, 2), 4), 3);
     EXPECT_EQ (rig.product.get (wavePointIndex (1, 2, 1)), 0.0f);
 
     rig.click (EventId::ShiftRight);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (1, 3, 0), 8192), 511);      // 8191 + 512 wraps
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (1, 3, 0), 8192), 511);      // 8191 + 512 wraps
 
     rig.click (EventId::Undo);
     rig.click (EventId::Undo);
@@ -197,7 +186,7 @@ TEST (WaveControl, UndoAfterAProgramChangeBringsTheEditedStateBack)
     now = 3000;
     rig.click (EventId::Undo);
     EXPECT_TRUE (rig.store->waves[0] == sine);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 1, 0), 8192), 2048);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 1, 0), 8192), 2048);
     EXPECT_FLOAT_EQ (rig.product.get (wavePointIndex (0, 1, 1)), 1.0f);
 
     rig.tick();                                     // the echoes of the undo change nothing
@@ -239,7 +228,7 @@ TEST (WaveControl, EchoesWithinTwoHundredMillisecondsOfACommandAreAnsweredWithTh
     rig.product.set (wavePointIndex (0, 1, 0), 100.0f / 8192.0f);
     rig.tick();
     EXPECT_EQ (rig.store->waves[0].position[1], 2048);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 1, 0), 8192), 2048);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 1, 0), 8192), 2048);
 
     // After 200 ms the host's value is taken.
     now = 5200;
@@ -370,9 +359,9 @@ TEST (WaveControl, MouseEditsThroughTheControlPostNoHoverHelp)
     for (const auto& e : rig.log.entries)
         EXPECT_NE (e.id, EventId::HoverText);   // the control's empty help text posts nothing
 
-    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 0), 8192), 4088);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 0, 0), 8192), 4088);
     EXPECT_FLOAT_EQ (rig.product.get (wavePointIndex (0, 0, 1)), 0.50295858f);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 2), 4), 1);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 0, 2), 4), 1);
 }
 
 } // namespace tl

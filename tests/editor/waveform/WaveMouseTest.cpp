@@ -15,6 +15,7 @@ namespace tl
 using test::RecordingCursor;
 using test::leftButton;
 using test::rightButton;
+using test::stepOf;
 using test::wavePointIndex;
 
 namespace
@@ -70,11 +71,6 @@ namespace
             owner.writes.clear();
         }
 
-        int stepOf (int index, int steps)
-        {
-            return std::min ((int) ((product.get (index) + 0.00001f) * (float) steps), steps - 1);
-        }
-
         juce::Component parent;
         RecordingCursor cursor;
     };
@@ -87,9 +83,9 @@ TEST (WaveMouse, APressOnAnEmptySpotCreatesATypeOnePointThere)
 
     EXPECT_TRUE (rig.view->isDragging());
     EXPECT_EQ (rig.view->getHoverPoint(), 0);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 0), 8192), 4088);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 0, 0), 8192), 4088);
     EXPECT_FLOAT_EQ (rig.product.get (wavePointIndex (0, 0, 1)), 0.50295858f);
-    EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 2), 4), 1);
+    EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 0, 2), 4), 1);
     EXPECT_EQ (rig.owner.writes.size(), 3u);    // three gestures: X, Y, Type
     EXPECT_TRUE (rig.cursor.isHiddenOver (*rig.view));
 
@@ -166,7 +162,7 @@ TEST (WaveMouse, RightClickCtrlClickAndDoubleClickStepThePointType)
             rig.putPoint (0, 4096, 0.5f, c.from);
             rig.click (328, 91, mods);
             EXPECT_EQ (rig.store->waves[0].mode[0], c.to);
-            EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 2), 4), c.to);
+            EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 0, 2), 4), c.to);
             EXPECT_FALSE (rig.view->isDragging());
         }
     }
@@ -276,7 +272,7 @@ TEST (WaveMouse, SnappingStepsPositionsAndLevelsAndShiftSuspendsIt)
         rig.drag (330, 100, c.mods);
         EXPECT_EQ (rig.store->waves[0].position[0], c.position);
         EXPECT_FLOAT_EQ (rig.store->waves[0].level[0], c.level);
-        EXPECT_EQ (rig.stepOf (wavePointIndex (0, 0, 0), 8192), c.position);
+        EXPECT_EQ (stepOf (rig.product, wavePointIndex (0, 0, 0), 8192), c.position);
     }
 
     MouseRig rig;
@@ -318,6 +314,24 @@ TEST (WaveMouse, TheReadoutIsPostedOnEveryPaintWhileDragging)
     rig.owner.texts.clear();
     rig.paint();
     EXPECT_TRUE (rig.owner.texts.empty());
+}
+
+TEST (WaveMouse, TheReadoutCrossesAtTheDraggedHandle)
+{
+    MouseRig rig;
+    rig.press (328, 91);
+    rig.drag (400, 60);
+    const auto& g = rig.view->getGeometry();
+    const int x = g.handleX (rig.store->waves[0].position[0]);
+    const int y = g.handleY (rig.store->waves[0].level[0]);
+    const auto image = rig.paint();
+
+    // Above the inner area and in the left margin nothing else is drawn.
+    const juce::Colour readout (0xffa0a0a0);
+    EXPECT_EQ (image.getPixelAt (x, 2), readout);
+    EXPECT_NE (image.getPixelAt (x + 1, 2), readout);
+    EXPECT_EQ (image.getPixelAt (2, y), readout);
+    EXPECT_NE (image.getPixelAt (2, y + 1), readout);
 }
 
 TEST (WaveMouse, APressAndItsDragAreOneUndoStep)

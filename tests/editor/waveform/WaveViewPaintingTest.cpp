@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace tl
 {
 
@@ -19,10 +17,7 @@ namespace
 {
     ::testing::AssertionResult sameColour (juce::Colour actual, juce::Colour expected)
     {
-        const auto near = [] (juce::uint8 a, juce::uint8 b) { return std::abs ((int) a - (int) b) <= 2; };
-
-        if (near (actual.getRed(), expected.getRed()) && near (actual.getGreen(), expected.getGreen())
-             && near (actual.getBlue(), expected.getBlue()) && near (actual.getAlpha(), expected.getAlpha()))
+        if (test::coloursNear (actual, expected))
             return ::testing::AssertionSuccess();
 
         return ::testing::AssertionFailure() << actual.toDisplayString (true) << " is not " << expected.toDisplayString (true);
@@ -137,18 +132,10 @@ TEST (WaveViewPainting, PaintsASineOverTracesForALook)
     rig.view->waveRendered();
 
     auto& scope = rig.product.processor->getOscilloscopeProcessor();
-    const auto sine = [] (float amplitude, float spread)
-    {
-        return [=] (int c)
-        {
-            const float v = amplitude * std::sin (juce::MathConstants<float>::twoPi * (float) c / 513.0f);
-            return std::make_pair (v - spread, v + spread);
-        };
-    };
-    test::WaveViewRig::fillTrace (*scope.getInputLeftData(), sine (0.6f, 0.2f));
-    test::WaveViewRig::fillTrace (*scope.getInputRightData(), sine (-0.6f, 0.2f));
-    test::WaveViewRig::fillTrace (*scope.getOutputLeftData(), sine (0.4f, 0.1f));
-    test::WaveViewRig::fillTrace (*scope.getOutputRightData(), sine (-0.4f, 0.1f));
+    WaveViewRig::fillTrace (*scope.getInputLeftData(), test::sineBand (0.6f, 0.2f));
+    WaveViewRig::fillTrace (*scope.getInputRightData(), test::sineBand (-0.6f, 0.2f));
+    WaveViewRig::fillTrace (*scope.getOutputLeftData(), test::sineBand (0.4f, 0.1f));
+    WaveViewRig::fillTrace (*scope.getOutputRightData(), test::sineBand (-0.4f, 0.1f));
     rig.view->scopeUpdated();
     rig.view->mouseMove (test::mouseEvent (*rig.view, { 200, 8 }, {}));
     ASSERT_EQ (rig.view->getHoverPoint(), 1);

@@ -5,8 +5,10 @@
 #include "editor/waveform/WaveComponent.h"
 #include "engine/scope/OscilloscopeProcessor.h"
 #include "engine/waves/WaveProcessor.h"
+#include "tests/editor/support/EditorTestSupport.h"
 #include "tests/engine/product/ProductTestSupport.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -14,6 +16,28 @@
 
 namespace tl::test
 {
+
+/** Points the store's shown tables at the engine's wave tables, as the editor window does, and
+    returns the store. */
+inline WavePointStore& showEngineTables (AudioProcessor& processor)
+{
+    auto& waves = processor.getWaveProcessor();
+    auto& store = *waves.getWavePointStore();
+
+    for (int w = 0; w < kNumWaves; ++w)
+    {
+        store.shownTable[w] = waves.getWaveTable (w);
+        store.shownTableLength[w] = waves.getWaveTableLength();
+    }
+
+    return store;
+}
+
+/** A stepped parameter's value read back as its step. */
+inline int stepOf (Product& product, int index, int steps)
+{
+    return ScalarPort::valueToStep (product.get (index), steps);
+}
 
 /** Records what the view posts and writes; every write also reaches the processor. */
 class RecordingViewOwner : public WaveViewOwner
@@ -48,19 +72,22 @@ public:
     std::function<void()> onWrite;
 };
 
+/** A trace band of the given spread around a sine of the amplitude over a cycle of 513 columns,
+    for fillTrace. */
+inline std::function<std::pair<float, float> (int)> sineBand (float amplitude, float spread)
+{
+    return [=] (int c)
+    {
+        const float v = amplitude * std::sin (juce::MathConstants<float>::twoPi * (float) c / 513.0f);
+        return std::make_pair (v - spread, v + spread);
+    };
+}
+
 struct WaveViewRig
 {
     WaveViewRig()
     {
-        auto& waves = product.processor->getWaveProcessor();
-        store = waves.getWavePointStore();
-
-        for (int w = 0; w < kNumWaves; ++w)
-        {
-            store->shownTable[w] = waves.getWaveTable (w);
-            store->shownTableLength[w] = waves.getWaveTableLength();
-        }
-
+        store = &showEngineTables (*product.processor);
         auto& scope = product.processor->getOscilloscopeProcessor();
         view = std::make_unique<WaveComponent> (owner, *store, 0.0f, 1.0f, juce::Colour (0xffa5ca06),
                                                 scope.getInputLeftData(), scope.getInputRightData(),
@@ -77,9 +104,9 @@ struct WaveViewRig
             for (int p = 0; p < kNumWavePoints; ++p)
             {
                 const int x = wavePointIndex (w, p, 0);
-                view->parameterStepChanged (x, std::min ((int) ((product.get (x) + 0.00001f) * 8192.0f), 8191));
+                view->parameterStepChanged (x, stepOf (product, x, kPositionsPerCycle));
                 view->parameterValueChanged (x + 1, product.get (x + 1));
-                view->parameterStepChanged (x + 2, std::min ((int) ((product.get (x + 2) + 0.00001f) * 4.0f), 3));
+                view->parameterStepChanged (x + 2, stepOf (product, x + 2, kMaxPointMode + 1));
             }
         }
     }
@@ -118,13 +145,7 @@ struct WaveViewRig
     }
 
     /** Paints the whole view into an image. */
-    juce::Image paint()
-    {
-        juce::Image image (juce::Image::ARGB, view->getWidth(), view->getHeight(), true, juce::SoftwareImageType());
-        juce::Graphics g (image);
-        view->paintEntireComponent (g, false);
-        return image;
-    }
+    juce::Image paint()     { return paintToImage (*view); }
 
     Product product;
     WavePointStore* store = nullptr;
