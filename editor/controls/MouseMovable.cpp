@@ -16,6 +16,17 @@ MouseMovable::~MouseMovable()
     dragger.abandon();
 }
 
+void MouseMovable::setValue (float value)
+{
+    const float previous = dragger.getCurrentValue();
+    dragger.setCurrentValue (value);
+
+    if (dragger.getCurrentValue() != previous)
+        showValue (dragger.getCurrentValue());
+}
+
+void MouseMovable::showValue (float) {}
+
 //==============================================================================
 void MouseMovable::mouseDown (const juce::MouseEvent& e)
 {
