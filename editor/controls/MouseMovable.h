@@ -39,8 +39,6 @@ public:
     Mouse& getMouse() noexcept                          { return dragger.getMouse(); }
 
 protected:
-    ValueDragger& getDragger() noexcept                 { return dragger; }
-
     /** A delivered value that differs from the previous one, already clamped; nothing by default. */
     virtual void showValue (float value);
 
