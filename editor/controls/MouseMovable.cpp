@@ -10,11 +10,7 @@ MouseMovable::MouseMovable (AudioEditorBase& editor, int parameterIndex, const j
 {
 }
 
-MouseMovable::~MouseMovable()
-{
-    // Here, while this control can still write its parameter.
-    dragger.abandon();
-}
+MouseMovable::~MouseMovable() = default;
 
 void MouseMovable::setValue (float value)
 {

@@ -17,7 +17,7 @@ class MouseMovable : public AudioControl,
 public:
     MouseMovable (AudioEditorBase& editor, int parameterIndex, const juce::String& helpText, float defaultValue);
 
-    /** A drag still under way ends here: its gesture closes and the pointer shows again. */
+    /** A drag still under way ends with the dragger: its gesture closes and the pointer shows again. */
     ~MouseMovable() override;
 
     /** Sends the value, clamped to 0 ... 1, for this control's parameter. */
