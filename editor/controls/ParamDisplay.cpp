@@ -26,8 +26,7 @@ void ParamDisplay::setColours (juce::Colour normal, juce::Colour hover)
 
 void ParamDisplay::setJustification (juce::Justification justification)
 {
-    if (label->getJustificationType() != justification)
-        label->setJustificationType (justification);
+    label->setJustificationType (justification);     // repaints only on a change
 }
 
 void ParamDisplay::setSmallFont()
