@@ -8,8 +8,7 @@ namespace tl
 Button::Button (const void* imageData, int imageSize, int frames, bool clickingTogglesState)
     : juce::Button ("tl::Button"),
       stripImage (juce::ImageCache::getFromMemory (imageData, imageSize)),
-      frameCount (juce::jmax (1, frames)),
-      togglesState (clickingTogglesState)
+      frameCount (juce::jmax (1, frames))
 {
     setClickingTogglesState (clickingTogglesState);
     setToggleState (true, juce::dontSendNotification);
@@ -25,7 +24,7 @@ int Button::getFrameHeight() const noexcept
 
 void Button::paintButton (juce::Graphics& g, bool isMouseOverButton, bool isButtonDown)
 {
-    const ButtonLook look { togglesState, getToggleState(), isMouseOverButton, isButtonDown };
+    const ButtonLook look { getClickingTogglesState(), getToggleState(), isMouseOverButton, isButtonDown };
     const int sourceY = buttonFrameOffset (stripImage.getHeight(), frameCount, look);
     const int w = stripImage.getWidth();
     const int h = getFrameHeight();

@@ -21,7 +21,6 @@ public:
 private:
     juce::Image stripImage;
     int frameCount;
-    bool togglesState;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Button)
 };

@@ -1,7 +1,7 @@
 #include "editor/controls/HorizontalSwitch.h"
 
-#include "editor/controls/StripFrames.h"
 #include "editor/controls/UnitRange.h"
+#include "engine/ports/Port.h"
 
 #include "BinaryData.h"
 
@@ -53,7 +53,7 @@ void HorizontalSwitch::pickBandAt (juce::Point<int> position)
         return;
 
     const float value = toUnitRange ((float) position.y / (float) stripImage.getHeight());
-    const int step = stepForValue (value, positions);
+    const int step = ScalarPort::valueToStep (value, positions);
 
     if (step == shownStep)
         return;

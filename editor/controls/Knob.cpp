@@ -1,7 +1,6 @@
 #include "editor/controls/Knob.h"
 
 #include "editor/controls/StripFrames.h"
-#include "editor/controls/UnitRange.h"
 
 namespace tl
 {
@@ -27,14 +26,8 @@ Knob::Knob (AudioEditorBase& editor, int parameterIndex, const void* stripData, 
 
 Knob::~Knob() = default;
 
-void Knob::setValue (float value)
+void Knob::showValue (float value)
 {
-    value = toUnitRange (value);
-
-    if (value == getCurrentValue())
-        return;
-
-    MouseMovable::setValue (value);
     const int offset = knobFrameOffset (frameCount, value);
 
     if (offset != frameOffsetY)

@@ -16,9 +16,6 @@ public:
           float defaultValue);
     ~Knob() override;
 
-    /** Shows the frame of the value; an equal value changes nothing. */
-    void setValue (float value) override;
-
     /** The band of the strip at the frame offset (the disabled strip while disabled). */
     void paint (juce::Graphics& g) override;
     void enablementChanged() override;
@@ -27,6 +24,9 @@ public:
     int getFrameOffset() const noexcept     { return frameOffsetY; }
 
 private:
+    /** Repaints when the value moves the knob to another frame. */
+    void showValue (float value) override;
+
     juce::Image strip;
     juce::Image disabledStrip;      // null: a disabled knob draws nothing
     int frameCount;

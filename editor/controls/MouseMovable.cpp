@@ -10,11 +10,18 @@ MouseMovable::MouseMovable (AudioEditorBase& editor, int parameterIndex, const j
 {
 }
 
-MouseMovable::~MouseMovable()
+MouseMovable::~MouseMovable() = default;
+
+void MouseMovable::setValue (float value)
 {
-    // Here, while this control can still write its parameter.
-    dragger.abandon();
+    const float previous = dragger.getCurrentValue();
+    dragger.setCurrentValue (value);
+
+    if (dragger.getCurrentValue() != previous)
+        showValue (dragger.getCurrentValue());
 }
+
+void MouseMovable::showValue (float) {}
 
 //==============================================================================
 void MouseMovable::mouseDown (const juce::MouseEvent& e)

@@ -17,14 +17,16 @@ class MouseMovable : public AudioControl,
 public:
     MouseMovable (AudioEditorBase& editor, int parameterIndex, const juce::String& helpText, float defaultValue);
 
-    /** A drag still under way ends here: its gesture closes and the pointer shows again. */
+    /** A drag still under way ends with the dragger: its gesture closes and the pointer shows again. */
     ~MouseMovable() override;
 
     /** Sends the value, clamped to 0 ... 1, for this control's parameter. */
     void changeValue (float value)                      { dragger.changeValue (value); }
 
-    /** The value the next drag or wheel step starts from; -1 until the first one arrives. */
-    void setValue (float value) override                { dragger.setCurrentValue (value); }
+    /** The value the next drag or wheel step starts from; -1 until the first one arrives. It is
+        clamped to 0 ... 1 (NaN as 0), and only a value that differs from the current one reaches
+        showValue. */
+    void setValue (float value) final;
     float getCurrentValue() const noexcept              { return dragger.getCurrentValue(); }
 
     //==============================================================================
@@ -37,7 +39,8 @@ public:
     Mouse& getMouse() noexcept                          { return dragger.getMouse(); }
 
 protected:
-    ValueDragger& getDragger() noexcept                 { return dragger; }
+    /** A delivered value that differs from the previous one, already clamped; nothing by default. */
+    virtual void showValue (float value);
 
 private:
     void beginParameterGesture() override               { beginGesture(); }

@@ -1,6 +1,5 @@
 #include "editor/controls/ParamDisplay.h"
 
-#include "editor/controls/UnitRange.h"
 #include "editor/toolkit/Label.h"
 
 namespace tl
@@ -27,8 +26,7 @@ void ParamDisplay::setColours (juce::Colour normal, juce::Colour hover)
 
 void ParamDisplay::setJustification (juce::Justification justification)
 {
-    if (label->getJustificationType() != justification)
-        label->setJustificationType (justification);
+    label->setJustificationType (justification);     // repaints only on a change
 }
 
 void ParamDisplay::setSmallFont()
@@ -42,15 +40,8 @@ void ParamDisplay::setDisplayBounds (int x, int y, int width, int height)
     label->setBounds (0, 0, width, height);
 }
 
-void ParamDisplay::setValue (float value)
+void ParamDisplay::showValue (float value)
 {
-    value = toUnitRange (value);
-
-    if (value == getCurrentValue())
-        return;
-
-    MouseMovable::setValue (value);
-
     if (valueToText != nullptr)
         label->setText (valueToText (value), juce::dontSendNotification);
 }

@@ -28,9 +28,6 @@ public:
     /** The display's bounds; its label covers all of it. */
     void setDisplayBounds (int x, int y, int width, int height);
 
-    /** Writes the value's text; an equal value changes nothing. */
-    void setValue (float value) override;
-
     //==============================================================================
     void mouseEnter (const juce::MouseEvent& e) override;
     void mouseExit (const juce::MouseEvent& e) override;
@@ -40,6 +37,8 @@ public:
     bool isHovered() const noexcept                 { return hovered; }
 
 private:
+    /** Writes the value's text: only a changed value rebuilds it. */
+    void showValue (float value) override;
     void applyTextColour();
 
     Label* label;                                   // child, deleted with the control

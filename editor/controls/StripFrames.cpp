@@ -36,10 +36,4 @@ int knobFrameOffset (int frameCount, float value) noexcept
     return (int) ((float) lastFrame * toUnitRange (value)) * knobFrameHeight;
 }
 
-int stepForValue (float value, int positions) noexcept
-{
-    const int step = (int) ((toUnitRange (value) + 0.00001f) * (float) positions);
-    return std::min (step, std::max (0, positions - 1));
-}
-
 } // namespace tl

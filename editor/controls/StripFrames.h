@@ -1,5 +1,5 @@
-// Which frame of a picture strip a control shows: the buttons' state table, the knob's value
-// frame and the wave selector's step. Plain functions of numbers, shared by painting and tests.
+// Which frame of a picture strip a control shows: the buttons' state table and the knob's value
+// frame. Plain functions of numbers, shared by painting and tests.
 #pragma once
 
 namespace tl
@@ -25,9 +25,5 @@ constexpr int knobFrameHeight = 36;
 /** Top of the knob frame for a value: frame int((frameCount - 1) * value), so only 1 reaches the
     last frame. Values outside 0 ... 1 are clamped, NaN shows frame 0. */
 int knobFrameOffset (int frameCount, float value) noexcept;
-
-/** The step of `positions` whose band holds the value (a stepped value reads back the same way),
-    the last band included; values outside 0 ... 1 are clamped, NaN gives step 0. */
-int stepForValue (float value, int positions) noexcept;
 
 } // namespace tl

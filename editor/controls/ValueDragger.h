@@ -28,7 +28,6 @@ public:
         values outside 0 ... 1 are clamped. */
     void setCurrentValue (float value) noexcept;
     float getCurrentValue() const noexcept { return currentValue; }
-    float getDefaultValue() const noexcept { return defaultValue; }
 
     /** Sends the value clamped to 0 ... 1 (NaN as 0); the current value stays as it is. */
     void changeValue (float value);
@@ -51,7 +50,6 @@ public:
 
     //==============================================================================
     bool isGestureOpen() const noexcept { return gestureOpen; }
-    juce::Point<int> getPressPosition() const noexcept { return pressPosition; }
     Mouse& getMouse() noexcept { return mouse; }
 
 private:

@@ -1,4 +1,5 @@
 #include "editor/controls/HorizontalSwitch.h"
+#include "engine/ports/Port.h"
 
 #include "tests/editor/support/EditorTestSupport.h"
 #include "tests/editor/support/SyntheticMouse.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 namespace tl
@@ -112,6 +114,25 @@ TEST_F (HorizontalSwitchTest, StepsOutsideTheTenAreClamped)
     EXPECT_EQ (selector.getShownStep(), 0);
     selector.setStep (12);
     EXPECT_EQ (selector.getShownStep(), 9);
+}
+
+struct StepCase
+{
+    float value;
+    int expectedStep;
+};
+
+// The switch reads a value's step by the rule the processor stores it with.
+TEST (HorizontalSwitchSteps, StepOfAValueIsItsBandOfTen)
+{
+    const StepCase cases[] = {
+        { 0.0f, 0 },        { 0.0999f, 0 },     { 0.1f, 1 },        { 0.5f, 5 },
+        { 0.89f, 8 },       { 0.9f, 9 },        { 1.0f, 9 },
+        { -1.0f, 0 },       { 3.0f, 9 },        { std::numeric_limits<float>::quiet_NaN(), 0 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (ScalarPort::valueToStep (c.value, HorizontalSwitch::positions), c.expectedStep) << c.value;
 }
 
 } // namespace

@@ -1,22 +1,19 @@
 #include "tests/editor/controls/NumberedStrip.h"
 
+#include "tests/editor/support/EditorTestSupport.h"
+
 namespace tl::test
 {
 
 NumberedStrip::NumberedStrip (int frameWidth, int frameHeight, int frames, bool sideBySide, int tag)
 {
-    juce::Image image (juce::Image::ARGB, sideBySide ? frameWidth * frames : frameWidth,
-                       sideBySide ? frameHeight : frameHeight * frames, true);
-    juce::Graphics g (image);
+    std::vector<juce::Colour> colours;
 
     for (int frame = 0; frame < frames; ++frame)
-    {
-        g.setColour (frameColour (frame, tag));
-        g.fillRect (sideBySide ? frame * frameWidth : 0, sideBySide ? 0 : frame * frameHeight, frameWidth, frameHeight);
-    }
+        colours.push_back (frameColour (frame, tag));
 
-    juce::MemoryOutputStream out (png, false);
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    png = makeStripPng (sideBySide ? frameWidth * frames : frameWidth,
+                        sideBySide ? frameHeight : frameHeight * frames, colours, sideBySide);
 }
 
 juce::Colour NumberedStrip::frameColour (int frame, int tag)

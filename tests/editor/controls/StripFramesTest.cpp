@@ -78,23 +78,5 @@ TEST (StripFrames, KnobShowsTheLastFrameOnlyAtOne)
     EXPECT_EQ (knobFrameOffset (0, 1.0f), 0);
 }
 
-struct StepCase
-{
-    float value;
-    int expectedStep;
-};
-
-TEST (StripFrames, StepOfAValueIsItsBandOfTen)
-{
-    const StepCase cases[] = {
-        { 0.0f, 0 },        { 0.0999f, 0 },     { 0.1f, 1 },        { 0.5f, 5 },
-        { 0.89f, 8 },       { 0.9f, 9 },        { 1.0f, 9 },
-        { -1.0f, 0 },       { 3.0f, 9 },        { std::numeric_limits<float>::quiet_NaN(), 0 },
-    };
-
-    for (const auto& c : cases)
-        EXPECT_EQ (stepForValue (c.value, 10), c.expectedStep) << c.value;
-}
-
 } // namespace
 } // namespace tl
