@@ -1,13 +1,14 @@
 #include "editor/controls/Button.h"
 
 #include "editor/controls/StripFrames.h"
+#include "editor/toolkit/Pictures.h"
 
 namespace tl
 {
 
 Button::Button (const void* imageData, int imageSize, int frames, bool clickingTogglesState)
     : juce::Button ("tl::Button"),
-      stripImage (juce::ImageCache::getFromMemory (imageData, imageSize)),
+      stripImage (pictures::load (imageData, imageSize)),
       frameCount (juce::jmax (1, frames))
 {
     setClickingTogglesState (clickingTogglesState);

@@ -1,24 +1,17 @@
 #include "editor/controls/Knob.h"
 
 #include "editor/controls/StripFrames.h"
+#include "editor/toolkit/Pictures.h"
 
 namespace tl
 {
-
-namespace
-{
-    juce::Image loadStrip (const void* data, int size)
-    {
-        return data != nullptr ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
-    }
-}
 
 Knob::Knob (AudioEditorBase& editor, int parameterIndex, const void* stripData, int stripDataSize,
             const void* disabledStripData, int disabledStripDataSize, const juce::String& helpText,
             float defaultValue)
     : MouseMovable (editor, parameterIndex, helpText, defaultValue),
-      strip (loadStrip (stripData, stripDataSize)),
-      disabledStrip (loadStrip (disabledStripData, disabledStripDataSize)),
+      strip (pictures::load (stripData, stripDataSize)),
+      disabledStrip (pictures::load (disabledStripData, disabledStripDataSize)),
       frameCount (strip.getHeight() / knobFrameHeight)
 {
     setSize (strip.getWidth(), knobFrameHeight);
