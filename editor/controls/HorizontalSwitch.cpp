@@ -1,7 +1,8 @@
 #include "editor/controls/HorizontalSwitch.h"
 
-#include "editor/controls/UnitRange.h"
+#include "editor/toolkit/Pictures.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/UnitRange.h"
 
 #include "BinaryData.h"
 
@@ -10,7 +11,7 @@ namespace tl
 
 HorizontalSwitch::HorizontalSwitch (AudioEditorBase& editor, int parameterIndex, const juce::String& helpText)
     : AudioControl (editor, parameterIndex, helpText),
-      stripImage (juce::ImageCache::getFromMemory (BinaryData::wave_selector_png, BinaryData::wave_selector_pngSize)),
+      stripImage (pictures::load (BinaryData::wave_selector_png, BinaryData::wave_selector_pngSize)),
       frameWidth (stripImage.getWidth() / positions)
 {
     setSize (frameWidth, stripImage.getHeight());

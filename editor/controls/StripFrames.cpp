@@ -1,6 +1,6 @@
 #include "editor/controls/StripFrames.h"
 
-#include "editor/controls/UnitRange.h"
+#include "engine/ports/UnitRange.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "editor/controls/ValueDragger.h"
 
-#include "editor/controls/UnitRange.h"
+#include "engine/ports/UnitRange.h"
 
 namespace tl
 {

@@ -1,6 +1,7 @@
 #include "editor/controls/ValueTexts.h"
 
-#include "editor/controls/UnitRange.h"
+#include "engine/ports/UnitRange.h"
+#include "engine/voice/Osc.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,9 +53,7 @@ juce::String formatFrequency (float hz)
 
 juce::String speedValueToText (float value)
 {
-    // Single precision, as the oscillator computes the fixed rates.
-    const float hz = 0.02f * std::pow (2.0f, 18.0f * toUnitRange (value));
-    return formatFrequency (hz);
+    return formatFrequency (Osc::fixedRateOf (toUnitRange (value)));
 }
 
 juce::String percentValueToText (float value)

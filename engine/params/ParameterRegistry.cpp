@@ -3,6 +3,7 @@
 #include "engine/processing/AudioProcessorBase.h"
 
 #include "engine/events/EventId.h"
+#include "engine/ports/UnitRange.h"
 #include "engine/processing/AudioProcessorMixin.h"
 
 namespace tl
@@ -46,14 +47,6 @@ ScalarPort* AudioProcessorBase::getParameterPort (int index) const noexcept
 }
 
 //==============================================================================
-float AudioProcessorBase::clampParameterValue (float value) noexcept
-{
-    if (! (value >= 0.0f))   // below 0, or not a number
-        return 0.0f;
-
-    return value > 1.0f ? 1.0f : value;
-}
-
 float AudioProcessorBase::getHostValue (const ScalarPort& port) noexcept
 {
     if (port.steps > 0)
@@ -80,7 +73,7 @@ void AudioProcessorBase::setParameterValue (int index, float newValue, bool forc
     if (port == nullptr)
         return;
 
-    const auto v = clampParameterValue (newValue);
+    const auto v = toUnitRange (newValue);
 
     if (port->kind == PortKind::Reserved)
     {

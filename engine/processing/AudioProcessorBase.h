@@ -113,9 +113,6 @@ protected:
     /** Copies every parameter's host value into the current program's record. */
     virtual void storeCurrentProgram();
 
-    /** A stored or restored value in 0..1; anything else, NaN included, is clamped (NaN to 0). */
-    static float clampParameterValue (float value) noexcept;
-
     /** The length of the host block being processed; audio thread. */
     int getCurrentBlockSize() const noexcept               { return currentBlockSize; }
 

@@ -60,10 +60,15 @@ int Osc::getLoopLength() const noexcept
 }
 
 //==============================================================================
-float Osc::fixedRate() const noexcept
+float Osc::fixedRateOf (float speed) noexcept
 {
     // Single precision throughout: 0.02 Hz at Speed 0, 5242.88 Hz at Speed 1.
-    return 0.02f * std::pow (2.0f, 18.0f * speedPort.getCell());
+    return 0.02f * std::pow (2.0f, 18.0f * speed);
+}
+
+float Osc::fixedRate() const noexcept
+{
+    return fixedRateOf (speedPort.getCell());
 }
 
 double Osc::computeRate() noexcept

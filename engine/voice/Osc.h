@@ -51,6 +51,9 @@ public:
     /** The table level read at a rate: 0 below 44100 / 8192 Hz, one more per octave, at most 10. */
     static int tableLevelFor (double rateHz) noexcept;
 
+    /** The fixed rate in Hz at a "Speed" value of 0..1: 0.02 Hz doubling every 1/18. */
+    static float fixedRateOf (float speed) noexcept;
+
     /** What a finished pass holds: the wave's end sample (sample 32764 of its last evaluated cycle),
         snapped to 0, 1 or -1 when close. */
     static float endValueOf (const WavePorts& wave) noexcept;

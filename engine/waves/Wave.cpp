@@ -3,6 +3,7 @@
 #include "engine/events/EventId.h"
 #include "engine/node/AudioMath.h"
 #include "engine/node/SteadyAdditions.h"
+#include "engine/ports/UnitRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +24,7 @@ namespace
         can be written around the registry, and a step computed from a wild cell would be undefined. */
     float readUnitCell (const ScalarPort& port) noexcept
     {
-        const float v = port.getCell();
-
-        if (! (v >= 0.0f))
-            return 0.0f;
-
-        return v > 1.0f ? 1.0f : v;
+        return toUnitRange (port.getCell());
     }
 
     int readStep (const ScalarPort& port) noexcept
