@@ -63,11 +63,6 @@ AudioEditor::AudioEditor (AudioProcessor& processor)
     finishConstruction();
 }
 
-AudioEditor::~AudioEditor()
-{
-    detachFromProcessor();
-}
-
 AudioProcessor& AudioEditor::getProduct() const noexcept
 {
     // The only processor this editor is ever made for.

@@ -20,9 +20,6 @@ public:
     /** Builds the whole window; every control is enabled until the first drain. */
     explicit AudioEditor (AudioProcessor& processor);
 
-    /** Stops listening to the engine before the base deletes the controls. */
-    ~AudioEditor() override;
-
     /** After the index's controls: the enablement rules of the speed type and the MIDI input. */
     void parameterStepChanged (int parameterIndex, int step) override;
 

@@ -11,10 +11,6 @@
 namespace tl::layout
 {
 
-constexpr int editorWidth = 874;    // pixels, the size of the background picture
-constexpr int editorHeight = 274;
-
-//==============================================================================
 /** A menu item text; an empty text marks a separator (which takes no item id). */
 using MenuItems = std::vector<juce::String>;
 

@@ -165,12 +165,12 @@ TEST (WindowToolbarTest, ButtonsWithTheirEventsStatesAndStrips)
 TEST (WindowToolbarTest, ButtonsEvery19PixelsWithA24PixelGapBetweenGroups)
 {
     // The first button of each group after the zoom button's (at 147, grid and snap with it).
-    const std::set<int> groupStarts { 166, 209, 309, 352, 433, 609 };
+    const std::set<int> groupStarts { 209, 309, 352, 433, 609 };
     int previousX = 147;
 
     for (const auto& row : layout::toolbarRows())
     {
-        const int expectedGap = groupStarts.count (row.x) > 0 && row.x != 166 ? 24 : 19;
+        const int expectedGap = groupStarts.count (row.x) > 0 ? 24 : 19;
         EXPECT_EQ (row.x - previousX, expectedGap) << "button at " << row.x;
         previousX = row.x;
     }

@@ -1,6 +1,7 @@
 // Both deliverables open their editor inside a window of the host's, as a Linux host does: the
 // size they report, the pixels the X server shows against the same editor painted in this process,
 // and closing and opening again. Runs under Xvfb.
+#include "tests/editor/support/EditorTestSupport.h"
 #include "tests/platform/Vst2Loader.h"
 #include "tests/plugin/editor/EditorScreens.h"
 #include "tests/plugin/editor/X11ParentWindow.h"
@@ -73,7 +74,10 @@ protected:
         EXPECT_LT (difference.fractionDifferent, mostPixelsDifferent);
 
         if (HasFailure())
-            std::cout << "Screens written to " << writeScreens (name, shown, painted) << "\n";
+        {
+            savePicture (painted, name + "-painted");
+            std::cout << "Screens written to " << savePicture (shown, name + "-shown").getParentDirectory().getFullPathName() << "\n";
+        }
 
         // A second opening after the first closed shows the window again.
         EXPECT_LT (compareScreens (showAndGrab (routines, painted), painted, threshold).fractionDifferent,

@@ -2,7 +2,6 @@
 
 #include "plugin/ProcessorWithEditor.h"
 #include "tests/support/FakeMidiInputDevices.h"
-#include "tools/snapshot/EditorSnapshot.h"
 #include "tools/snapshot/MessagePump.h"
 
 #include <thread>
@@ -36,15 +35,6 @@ juce::Image paintProductEditor()
     window.timerCallback();
     window.getDispatcher()->deliverQueued();
     return editor->createComponentSnapshot (editor->getLocalBounds(), true);
-}
-
-juce::String writeScreens (const juce::String& name, const juce::Image& shown, const juce::Image& painted)
-{
-    const auto folder = juce::File::getCurrentWorkingDirectory();
-    juce::String error;
-    snapshot::writePng (shown, folder.getChildFile (name + "-shown.png"), error);
-    snapshot::writePng (painted, folder.getChildFile (name + "-painted.png"), error);
-    return folder.getFullPathName();
 }
 
 } // namespace tl::test

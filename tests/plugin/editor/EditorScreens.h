@@ -19,8 +19,4 @@ void runMessages (int milliseconds, const std::function<void()>& tick = {});
     after its first drains, as an open window shows it within a few ticks. */
 juce::Image paintProductEditor();
 
-/** Writes both screens as <name>-shown.png and <name>-painted.png into the working folder, for
-    a look when they differ; returns the folder. */
-juce::String writeScreens (const juce::String& name, const juce::Image& shown, const juce::Image& painted);
-
 } // namespace tl::test

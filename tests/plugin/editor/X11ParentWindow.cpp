@@ -1,5 +1,7 @@
 #include "tests/plugin/editor/X11ParentWindow.h"
 
+#include "tests/editor/support/TestDisplay.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -8,26 +10,6 @@ namespace tl::test
 {
 namespace
 {
-    int ignoreError (::Display*, XErrorEvent*)
-    {
-        return 0;
-    }
-
-    void internWindowManagerAtoms (::Display* display)
-    {
-        static const char* const names[] {
-            "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "WM_CHANGE_STATE", "WM_STATE",
-            "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_COMBO",
-            "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE",
-            "_NET_WM_STATE_FULLSCREEN", "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE",
-            "_NET_WM_ACTION_FULLSCREEN", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE",
-            "_NET_FRAME_EXTENTS", "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_MOTIF_WM_HINTS",
-        };
-
-        for (const char* name : names)
-            XInternAtom (display, name, False);
-    }
-
     /** The value of one colour channel of an X pixel, scaled to 0..255 whatever the mask's width. */
     juce::uint8 channel (unsigned long pixel, unsigned long mask)
     {
@@ -46,13 +28,13 @@ namespace
 X11ParentWindow::X11ParentWindow (int w, int h)
     : width (w), height (h)
 {
-    XSetErrorHandler (ignoreError);
+    if (! prepareTestDisplay())
+        return;
+
     display = XOpenDisplay (nullptr);
 
     if (display == nullptr)
         return;
-
-    internWindowManagerAtoms (display);
 
     const int screen = DefaultScreen (display);
     window = XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0, (unsigned) width, (unsigned) height,

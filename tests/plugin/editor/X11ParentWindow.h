@@ -14,10 +14,8 @@ namespace tl::test
 class X11ParentWindow
 {
 public:
-    /** Opens the display named by DISPLAY; isOpen() is false when there is none. Before the window
-        is made, the window-manager atoms that JUCE sets properties of are interned (a bare X server
-        has none, and JUCE 7 would otherwise provoke BadAtom errors), and X errors are ignored
-        instead of ending the process. */
+    /** Opens the display named by DISPLAY, prepared for JUCE's windows (prepareTestDisplay: the
+        window-manager atoms interned, X errors not fatal); isOpen() is false when there is none. */
     X11ParentWindow (int width, int height);
     ~X11ParentWindow();
 
