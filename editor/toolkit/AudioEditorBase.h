@@ -22,6 +22,7 @@ class EditorChannel;
 class ImagePanel;
 class InfoLabel;
 class Layout;
+class Menu;
 class MessageBoxW;
 class ScrollableText;
 
@@ -92,8 +93,8 @@ public:
     //==============================================================================
     // Factories: create, place on the background panel and register the standard controls.
     // addMenuControl is the toolkit's; the other four are defined with their controls.
-    juce::ComboBox* addMenuControl (const ScalarPort& port, int x, int y, const void* imageData,
-                                    int imageSize, int frames, const juce::String& helpText);
+    Menu* addMenuControl (const ScalarPort& port, int x, int y, const void* imageData,
+                          int imageSize, int frames, const juce::String& helpText);
     KnobUnit* addKnobUnit (const ScalarPort& port, const juce::String& caption,
                            const juce::String& helpText, float defaultValue);
     ParamDisplay* addParamDisplay (const ScalarPort& port, const juce::String& helpText, float defaultValue);

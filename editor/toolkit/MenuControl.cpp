@@ -43,8 +43,8 @@ void MenuControl::comboBoxChanged (juce::ComboBox*)
 }
 
 //==============================================================================
-juce::ComboBox* AudioEditorBase::addMenuControl (const ScalarPort& port, int x, int y, const void* imageData,
-                                                 int imageSize, int frames, const juce::String& helpText)
+Menu* AudioEditorBase::addMenuControl (const ScalarPort& port, int x, int y, const void* imageData,
+                                       int imageSize, int frames, const juce::String& helpText)
 {
     auto* control = new MenuControl (*this, port.index, imageData, imageSize, frames, helpText);
     auto* menu = control->getMenu();

@@ -10,7 +10,9 @@
 #include "editor/toolkit/ImagePanel.h"
 #include "editor/toolkit/InfoLabel.h"
 #include "editor/toolkit/Label.h"
+#include "editor/toolkit/Menu.h"
 #include "editor/toolkit/Splash.h"
+#include "editor/waveform/ShownTables.h"
 #include "editor/waveform/WaveControl.h"
 #include "editor/window/NamedPictures.h"
 #include "editor/window/UpdateLink.h"
@@ -79,14 +81,13 @@ void AudioEditor::addMenus()
     {
         const auto strip = pictures::named (row.strip);
         auto* menu = addMenuControl (*(getProduct().*row.port), row.x, row.y, strip.data, strip.size, row.frames, row.help);
-        int itemId = 1;
 
         for (const auto& item : layout::menuItems (row, deviceNames))
         {
             if (item.isEmpty())
                 menu->addSeparator();
             else
-                menu->addItem (item, itemId++);
+                menu->addItemWithNextId (item);
         }
     }
 }
@@ -94,16 +95,8 @@ void AudioEditor::addMenus()
 void AudioEditor::addWaveControl()
 {
     auto& product = getProduct();
-    auto& waves = product.getWaveProcessor();
-    auto& store = *waves.getWavePointStore();
+    auto& store = showWaveTables (product.getWaveProcessor());
     auto& scope = product.getOscilloscopeProcessor();
-
-    // The view draws each wave from the engine's public table of it.
-    for (int w = 0; w < kNumWaves; ++w)
-    {
-        store.shownTable[w] = waves.getWaveTable (w);
-        store.shownTableLength[w] = waves.getWaveTableLength();
-    }
 
     auto* control = new WaveControl (*this, store, store.xParameterIndex[0][0], 0.0f, 1.0f, accentColour,
                                      scope.getInputLeftData(), scope.getInputRightData(),

@@ -2,6 +2,7 @@
 // the view's parameter writes go to the processor, and texts and gestures are recorded.
 #pragma once
 
+#include "editor/waveform/ShownTables.h"
 #include "editor/waveform/WaveComponent.h"
 #include "engine/scope/OscilloscopeProcessor.h"
 #include "engine/waves/WaveProcessor.h"
@@ -21,16 +22,7 @@ namespace tl::test
     returns the store. */
 inline WavePointStore& showEngineTables (AudioProcessor& processor)
 {
-    auto& waves = processor.getWaveProcessor();
-    auto& store = *waves.getWavePointStore();
-
-    for (int w = 0; w < kNumWaves; ++w)
-    {
-        store.shownTable[w] = waves.getWaveTable (w);
-        store.shownTableLength[w] = waves.getWaveTableLength();
-    }
-
-    return store;
+    return showWaveTables (processor.getWaveProcessor());
 }
 
 /** A stepped parameter's value read back as its step. */
