@@ -13,9 +13,6 @@ namespace tl
 
 namespace
 {
-    bool isWave (int wave) noexcept     { return wave >= 0 && wave < kNumWaves; }
-    bool isSlot (int slot) noexcept     { return slot >= 0 && slot < kNumWavePoints; }
-
     constexpr std::uint32_t echoWindowMilliseconds = 200;
 }
 
@@ -53,7 +50,7 @@ WaveComponent::~WaveComponent()
 //==============================================================================
 void WaveComponent::setPointPosition (int wave, int slot, int position)
 {
-    if (! isWave (wave) || ! isSlot (slot))
+    if (! WavePointStore::isWave (wave) || ! WavePointStore::isSlot (slot))
         return;
 
     position = std::clamp (position, 0, kMaxPointPosition);
@@ -63,7 +60,7 @@ void WaveComponent::setPointPosition (int wave, int slot, int position)
 
 void WaveComponent::setPointLevel (int wave, int slot, float level)
 {
-    if (! isWave (wave) || ! isSlot (slot) || std::isnan (level))
+    if (! WavePointStore::isWave (wave) || ! WavePointStore::isSlot (slot) || std::isnan (level))
         return;
 
     level = std::clamp (level, 0.0f, 1.0f);
@@ -73,7 +70,7 @@ void WaveComponent::setPointLevel (int wave, int slot, float level)
 
 void WaveComponent::setPointMode (int wave, int slot, int mode)
 {
-    if (! isWave (wave) || ! isSlot (slot))
+    if (! WavePointStore::isWave (wave) || ! WavePointStore::isSlot (slot))
         return;
 
     mode = std::clamp (mode, 0, kMaxPointMode);
@@ -97,7 +94,7 @@ void WaveComponent::sendPointParameter (const int (&indexes)[kNumWaves][kNumWave
 //==============================================================================
 void WaveComponent::setCurrentWave (int wave)
 {
-    if (! isWave (wave) || wave == currentWave)
+    if (! WavePointStore::isWave (wave) || wave == currentWave)
         return;
 
     currentWave = wave;

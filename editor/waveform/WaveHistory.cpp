@@ -8,8 +8,6 @@ namespace tl
 namespace
 {
     constexpr float levelTolerance = 0.000001f;
-
-    bool isWave (int wave) noexcept     { return wave >= 0 && wave < kNumWaves; }
 }
 
 bool operator== (const WaveState& a, const WaveState& b) noexcept
@@ -27,7 +25,7 @@ bool operator== (const WaveState& a, const WaveState& b) noexcept
 
 void pushUndoState (WavePointStore& store, int wave)
 {
-    if (! isWave (wave))
+    if (! WavePointStore::isWave (wave))
         return;
 
     auto& undo = store.undoStates[wave];
@@ -42,7 +40,7 @@ void pushUndoState (WavePointStore& store, int wave)
 
 const WaveState* stepBack (WavePointStore& store, int wave)
 {
-    if (! isWave (wave) || store.undoStates[wave].size() < 2)
+    if (! WavePointStore::isWave (wave) || store.undoStates[wave].size() < 2)
         return nullptr;
 
     auto& undo = store.undoStates[wave];
@@ -53,7 +51,7 @@ const WaveState* stepBack (WavePointStore& store, int wave)
 
 const WaveState* stepForward (WavePointStore& store, int wave)
 {
-    if (! isWave (wave) || store.redoStates[wave].empty())
+    if (! WavePointStore::isWave (wave) || store.redoStates[wave].empty())
         return nullptr;
 
     auto& redo = store.redoStates[wave];
@@ -74,7 +72,7 @@ void clearEditHistory (WavePointStore& store)
 
 void copyToBuffer (WavePointStore& store, int wave)
 {
-    if (! isWave (wave))
+    if (! WavePointStore::isWave (wave))
         return;
 
     store.copyBuffer = store.waves[wave];

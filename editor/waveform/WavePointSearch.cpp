@@ -8,13 +8,11 @@ namespace tl
 
 namespace
 {
-    bool isSlot (int slot) noexcept     { return slot >= 0 && slot < kNumWavePoints; }
-
     /** The active slot other than `slot` whose distance from it along `direction` (+1 or -1) is
         the smallest positive one. */
     int findNeighbour (const WaveState& state, int slot, int direction) noexcept
     {
-        if (! isSlot (slot))
+        if (! WavePointStore::isSlot (slot))
             return -1;
 
         int best = -1;

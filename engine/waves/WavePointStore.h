@@ -26,6 +26,10 @@ struct WavePointStore
 {
     WavePointStore();
 
+    /** Whether a number names one of the ten waves, or one of a wave's 40 point slots. */
+    static constexpr bool isWave (int wave) noexcept    { return wave >= 0 && wave < kNumWaves; }
+    static constexpr bool isSlot (int slot) noexcept    { return slot >= 0 && slot < kNumWavePoints; }
+
     /** The parameter indexes of every point's X, Y and Type, from the first wave-point index on,
         in the order the wave processor registers them. */
     void assignParameterIndexes (int first) noexcept;
