@@ -6,6 +6,7 @@
 #include "editor/toolkit/ControlEditor.h"
 #include "editor/toolkit/EmbeddedTypefaces.h"
 #include "editor/toolkit/ParameterWriter.h"
+#include "engine/params/QueuedParameter.h"
 #include "engine/ports/Port.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -136,6 +137,7 @@ private:
     };
 
     void drainParameterQueue();
+    void deliverParameter (const QueuedParameter& item);
 
     /** The factories' last steps: visible, on top of the background's children, at (x, y). */
     void placeOnBackground (juce::Component* c, int x, int y);
