@@ -281,8 +281,11 @@ void WaveComponent::sendStoredValue (ParameterTarget target)
 
 bool WaveComponent::isEchoWindowOpen (int wave) const noexcept
 {
-    // Unsigned difference: right across the 32-bit counter's wrap.
-    return commandStarted && wave == lastEditWave && (std::uint32_t) (clock() - lastEditTime) < echoWindowMilliseconds;
+    // Unsigned difference: right across the 32-bit counter's wrap. A program change or a
+    // restored state since the command closes the window: its values are no echoes.
+    return commandStarted && wave == lastEditWave
+        && (std::uint32_t) (clock() - lastEditTime) < echoWindowMilliseconds
+        && store.programsApplied.load (std::memory_order_acquire) == programsAtLastEdit;
 }
 
 } // namespace tl

@@ -80,7 +80,7 @@ public:
     void parameterValueChanged (int parameterIndex, float value);
 
     /** True while an incoming value for the wave is answered with the store's value: within 200 ms
-        of the start of an edit command on that wave. */
+        of the start of an edit command on that wave, unless a program was applied since. */
     bool isEchoWindowOpen (int wave) const noexcept;
 
     void setClock (MillisecondClock newClock) noexcept  { clock = newClock; }
@@ -190,6 +190,7 @@ private:
     bool commandStarted = false;            // some command has started: the echo window exists
     int lastEditWave = 0;
     std::uint32_t lastEditTime = 0;         // clock at the start of the last command
+    std::uint32_t programsAtLastEdit = 0;   // the store's programsApplied at the start of the last command
     MillisecondClock clock;
     Random15 random;
 
