@@ -60,8 +60,13 @@ AudioEditorBase::~AudioEditorBase()
 void AudioEditorBase::finishConstruction()
 {
     addChildBelowHeader (messageBox);
-    startTimer (drainIntervalMs);
     postString (EventId::HoverText, aboutText);
+
+    // The first drain before the host shows the window, so that its first paint shows the
+    // program: a host's idle calls may run the timers only much later.
+    drainParameterQueue();
+    getDispatcher()->deliverQueued();
+    startTimer (drainIntervalMs);
 }
 
 void AudioEditorBase::detachFromProcessor()

@@ -50,8 +50,8 @@ public:
     explicit AudioEditorBase (AudioProcessorBase& processor);
     ~AudioEditorBase() override;
 
-    /** The concrete editor's last constructor step: adds the message box on top, starts the
-        50 ms drain and shows the about text on the info line. */
+    /** The concrete editor's last constructor step: adds the message box on top, shows the about
+        text on the info line, delivers what the queues hold so far and starts the 50 ms drain. */
     void finishConstruction();
 
     /** Stops listening to the engine's parameter changes; later changes are not queued. */
