@@ -60,8 +60,13 @@ AudioEditorBase::~AudioEditorBase()
 void AudioEditorBase::finishConstruction()
 {
     addChildBelowHeader (messageBox);
-    startTimer (drainIntervalMs);
     postString (EventId::HoverText, aboutText);
+
+    // The first drain before the host shows the window, so that its first paint shows the
+    // program: a host's idle calls may run the timers only much later.
+    drainParameterQueue();
+    getDispatcher()->deliverQueued();
+    startTimer (drainIntervalMs);
 }
 
 void AudioEditorBase::detachFromProcessor()
@@ -167,23 +172,35 @@ void AudioEditorBase::drainParameterQueue()
     QueuedParameter item;
 
     for (int delivered = 0; delivered < EditorChannel::parameterRingSize && channel.popParameter (item); ++delivered)
+        deliverParameter (item);
+
+    // The ring was full and lost changes: every parameter as it is now, as when the window opened.
+    if (channel.takeDroppedMark())
     {
-        const auto& controls = getControls (item.index);
+        channel.discardParameters();
 
-        if (item.stepped)
-        {
-            for (auto* control : controls)
-                control->parameterStepChanged (item.index, item.step);
+        for (int i = 0; i < processorBase->getNumParameters(); ++i)
+            deliverParameter (processorBase->getParameterState (i));
+    }
+}
 
-            parameterStepChanged (item.index, item.step);
-        }
-        else if (std::isfinite (item.value))   // a value that is not a number changes nothing
-        {
-            for (auto* control : controls)
-                control->parameterValueChanged (item.index, item.value);
+void AudioEditorBase::deliverParameter (const QueuedParameter& item)
+{
+    const auto& controls = getControls (item.index);
 
-            parameterValueChanged (item.index, item.value);
-        }
+    if (item.stepped)
+    {
+        for (auto* control : controls)
+            control->parameterStepChanged (item.index, item.step);
+
+        parameterStepChanged (item.index, item.step);
+    }
+    else if (std::isfinite (item.value))   // a value that is not a number changes nothing
+    {
+        for (auto* control : controls)
+            control->parameterValueChanged (item.index, item.value);
+
+        parameterValueChanged (item.index, item.value);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "editor/toolkit/ControlEditor.h"
 #include "editor/toolkit/EmbeddedTypefaces.h"
 #include "editor/toolkit/ParameterWriter.h"
+#include "engine/params/QueuedParameter.h"
 #include "engine/ports/Port.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -49,8 +50,8 @@ public:
     explicit AudioEditorBase (AudioProcessorBase& processor);
     ~AudioEditorBase() override;
 
-    /** The concrete editor's last constructor step: adds the message box on top, starts the
-        50 ms drain and shows the about text on the info line. */
+    /** The concrete editor's last constructor step: adds the message box on top, shows the about
+        text on the info line, delivers what the queues hold so far and starts the 50 ms drain. */
     void finishConstruction();
 
     /** Stops listening to the engine's parameter changes; later changes are not queued. */
@@ -136,6 +137,7 @@ private:
     };
 
     void drainParameterQueue();
+    void deliverParameter (const QueuedParameter& item);
 
     /** The factories' last steps: visible, on top of the background's children, at (x, y). */
     void placeOnBackground (juce::Component* c, int x, int y);

@@ -158,11 +158,21 @@ void WaveComponent::resized()
 
 void WaveComponent::updateWaveLine()
 {
-    if (! waveLineStale)
+    const Wave* shown = store.shownTable[currentWave];
+
+    if (! waveLineStale && ! waveLine.isBehind (shown))
         return;
 
     waveLineStale = false;
-    waveLine.refresh (store.shownTable[currentWave], store.shownTableLength[currentWave], geometry);
+    waveLine.refresh (shown, store.shownTableLength[currentWave], geometry);
+}
+
+void WaveComponent::pointArrived (int wave)
+{
+    // The line follows the engine's points, not the store's: when the engine renders, through
+    // waveRendered; in a host that runs no blocks, only from here.
+    if (wave == currentWave && waveLine.isBehind (store.shownTable[currentWave]))
+        repaint();
 }
 
 ScopeSwitches WaveComponent::getScopeSwitches() const noexcept
@@ -221,7 +231,10 @@ void WaveComponent::parameterStepChanged (int parameterIndex, int step)
     else if (target.component < 0)
     {
         setCurrentWave (step);      // "Visible Wave"; out-of-range steps are ignored there
+        return;
     }
+
+    pointArrived (target.wave);
 }
 
 void WaveComponent::parameterValueChanged (int parameterIndex, float value)
@@ -229,7 +242,10 @@ void WaveComponent::parameterValueChanged (int parameterIndex, float value)
     const auto target = findParameterTarget (parameterIndex);
 
     if (target.component == WavePointComponent::Y && ! std::isnan (value))
+    {
         takeHostValue (target, store.waves[target.wave].level[target.slot], std::clamp (value, 0.0f, 1.0f));
+        pointArrived (target.wave);
+    }
 }
 
 template <typename Value>
@@ -265,8 +281,11 @@ void WaveComponent::sendStoredValue (ParameterTarget target)
 
 bool WaveComponent::isEchoWindowOpen (int wave) const noexcept
 {
-    // Unsigned difference: right across the 32-bit counter's wrap.
-    return commandStarted && wave == lastEditWave && (std::uint32_t) (clock() - lastEditTime) < echoWindowMilliseconds;
+    // Unsigned difference: right across the 32-bit counter's wrap. A program change or a
+    // restored state since the command closes the window: its values are no echoes.
+    return commandStarted && wave == lastEditWave
+        && (std::uint32_t) (clock() - lastEditTime) < echoWindowMilliseconds
+        && store.programsApplied.load (std::memory_order_acquire) == programsAtLastEdit;
 }
 
 } // namespace tl

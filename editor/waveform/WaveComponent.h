@@ -24,7 +24,8 @@ class OscilloscopeData;
 /*  Message thread only. The view keeps no wave data of its own: points, flags, histories and the
     copy buffer live in the wave point store, which outlives the view. Every point value it changes
     leaves through its owner as one parameter gesture; the wave line comes back when the engine
-    has rendered the change (waveRendered).
+    has rendered the change (waveRendered), or, while the engine renders nothing (a host that runs
+    no blocks), as soon as the change comes back through the parameter queue.
 */
 class WaveComponent : public juce::Component
 {
@@ -79,7 +80,7 @@ public:
     void parameterValueChanged (int parameterIndex, float value);
 
     /** True while an incoming value for the wave is answered with the store's value: within 200 ms
-        of the start of an edit command on that wave. */
+        of the start of an edit command on that wave, unless a program was applied since. */
     bool isEchoWindowOpen (int wave) const noexcept;
 
     void setClock (MillisecondClock newClock) noexcept  { clock = newClock; }
@@ -131,7 +132,10 @@ private:
     void takeHostValue (ParameterTarget target, Value& stored, Value value);
     void sendStoredValue (ParameterTarget target);
 
-    void updateWaveLine();                  // copies the shown table when it is stale
+    void updateWaveLine();                  // takes the shown table when the line is stale or behind
+
+    /** A point parameter of the wave came through the queue: the engine has its new value. */
+    void pointArrived (int wave);
     ScopeSwitches getScopeSwitches() const noexcept;
     void postStatus (const juce::String& text);
 
@@ -186,6 +190,7 @@ private:
     bool commandStarted = false;            // some command has started: the echo window exists
     int lastEditWave = 0;
     std::uint32_t lastEditTime = 0;         // clock at the start of the last command
+    std::uint32_t programsAtLastEdit = 0;   // the store's programsApplied at the start of the last command
     MillisecondClock clock;
     Random15 random;
 

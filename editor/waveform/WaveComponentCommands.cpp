@@ -82,6 +82,7 @@ bool WaveComponent::runCommand (int eventId)
     commandStarted = true;
     lastEditWave = currentWave;
     lastEditTime = clock();
+    programsAtLastEdit = store.programsApplied.load (std::memory_order_acquire);
     runFramedCommand (eventId);
     editing = false;
     return true;

@@ -1,7 +1,5 @@
 #include "editor/waveform/WaveLine.h"
 
-#include "engine/waves/Wave.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -41,17 +39,27 @@ void WaveLine::refresh (const Wave* wave, int length, const WaveGeometry& newGeo
     const int available = wave->getTableLength();
     copied.resize ((size_t) available);
 
-    // A failed copy may hold a mix of two tables: the table held so far stays.
-    if (! wave->copyTable (copied.data()))
-        return;
+    // Taken first: points that change from here on leave the line behind, to be taken again.
+    const auto version = wave->getPointsVersion();
+
+    if (wave->isTableBehindPoints())
+        preview.render (*wave, copied.data());
+    else if (! wave->copyTable (copied.data()))
+        return;   // a failed copy may hold a mix of two tables: the table held so far stays
 
     std::swap (table, copied);
+    pointsVersion = version;
     tableLength = std::min (length, available);
 
     for (int i = 0; i < tableLength; ++i)
         table[(size_t) i] = safeTableValue (table[(size_t) i]);
 
     rebuild();
+}
+
+bool WaveLine::isBehind (const Wave* wave) const noexcept
+{
+    return wave != nullptr && wave->getPointsVersion() != pointsVersion;
 }
 
 void WaveLine::setGeometry (const WaveGeometry& newGeometry)

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "editor/waveform/WaveGeometry.h"
+#include "engine/waves/WaveTablePreview.h"
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace tl
 {
-
-class Wave;
 
 /*  Message thread only. */
 class WaveLine
@@ -20,10 +20,15 @@ class WaveLine
 public:
     WaveLine() = default;
 
-    /** Copies the wave's table (at most `length` values of it) and rebuilds the line. A null wave
-        or a length below 2 leaves no line; a copy the audio thread kept overwriting keeps the
+    /** Copies the wave's table (at most `length` values of it) and rebuilds the line. While the
+        table is behind the wave's points (no audio block has run since they changed) the line is
+        the table evaluated from the points here, which is what the engine will publish. A null
+        wave or a length below 2 leaves no line; a copy the audio thread kept overwriting keeps the
         previous line. Table values are limited to -1..1, NaN read as 0. */
     void refresh (const Wave* wave, int length, const WaveGeometry& geometry);
+
+    /** Whether the wave's points changed since the line was drawn from them. */
+    bool isBehind (const Wave* wave) const noexcept;
 
     /** Rebuilds the line for another geometry from the table held. */
     void setGeometry (const WaveGeometry& geometry);
@@ -48,6 +53,8 @@ private:
     std::vector<float> table;       // the copied table, -1..1
     std::vector<float> copied;      // the latest copy, taken into `table` only when whole
     int tableLength = 0;            // values of `table` in use; 0 = no line
+    std::uint32_t pointsVersion = 0;    // the wave's points version when `table` was taken
+    WaveTablePreview preview;       // evaluates the points while the engine's table lags behind
     juce::Path mainOutline;         // the stroked main line, filled when painting
     juce::Path marginOutline;       // the stroked margin copies
 

@@ -104,21 +104,11 @@ void AudioEditor::addWaveControl()
     registerControl (product.visibleWavePort->index, control);
     getBackground()->addAndMakeVisible (control);
 
-    // The current points straight away, so the waves show before the first drain; from then on
-    // the queue brings every change of the 1200 point parameters.
+    // The queue brings every point's value, the first time before the window shows.
     for (int w = 0; w < kNumWaves; ++w)
-    {
         for (int p = 0; p < kNumWavePoints; ++p)
-        {
-            const int x = store.xParameterIndex[w][p], y = store.yParameterIndex[w][p], type = store.typeParameterIndex[w][p];
-            control->parameterStepChanged (x, product.getParameterPort (x)->getStep());
-            control->parameterValueChanged (y, product.getParameterPort (y)->value.load (std::memory_order_relaxed));
-            control->parameterStepChanged (type, product.getParameterPort (type)->getStep());
-
-            for (int index : { x, y, type })
+            for (int index : { store.xParameterIndex[w][p], store.yParameterIndex[w][p], store.typeParameterIndex[w][p] })
                 registerControl (index, control);
-        }
-    }
 }
 
 void AudioEditor::addButton (const layout::ButtonRow& row)

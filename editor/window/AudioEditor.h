@@ -17,7 +17,7 @@ namespace tl
 class AudioEditor : public AudioEditorBase
 {
 public:
-    /** Builds the whole window; every control is enabled until the first drain. */
+    /** Builds the whole window, showing the parameters as they are now. */
     explicit AudioEditor (AudioProcessor& processor);
 
     /** After the index's controls: the enablement rules of the speed type and the MIDI input. */

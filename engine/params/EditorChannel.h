@@ -12,7 +12,8 @@ namespace tl
 
 /*  Producers: every thread that changes a parameter (audio, host, message thread). Consumer:
     the editor, on the message thread. Nothing here waits or allocates; a push into a full ring is
-    dropped.
+    dropped, and marks the channel so that the editor reads every parameter again: a burst of
+    automation costs the editor one full update, never a stale control.
 */
 class EditorChannel
 {
@@ -23,6 +24,7 @@ public:
     void open() noexcept
     {
         parameters.clear();
+        parametersDropped.store (false, std::memory_order_relaxed);
         editorOpen.store (true, std::memory_order_release);
     }
 
@@ -31,14 +33,35 @@ public:
 
     bool isOpen() const noexcept    { return editorOpen.load (std::memory_order_acquire); }
 
-    void pushParameterStep (int index, int step) noexcept      { parameters.push ({ index, true, 0.0f, step }); }
-    void pushParameterValue (int index, float value) noexcept  { parameters.push ({ index, false, value, 0 }); }
+    /** Any thread, after the parameter's port holds the change. */
+    void pushParameter (const QueuedParameter& change) noexcept
+    {
+        if (! parameters.push (change))
+            parametersDropped.store (true, std::memory_order_release);
+    }
 
-    /** Message thread, the editor only. */
+    void pushParameterStep (int index, int step) noexcept      { pushParameter ({ index, true, 0.0f, step }); }
+    void pushParameterValue (int index, float value) noexcept  { pushParameter ({ index, false, value, 0 }); }
+
+    // Message thread, the editor only.
     bool popParameter (QueuedParameter& out) noexcept          { return parameters.pop (out); }
+
+    /** Whether a change was dropped since the last call; the ports written before it are then
+        visible to the caller, who reads every parameter's current value. */
+    bool takeDroppedMark() noexcept     { return parametersDropped.exchange (false, std::memory_order_acquire); }
+
+    /** Drops what waited in the ring when called: the current values the caller reads next
+        supersede it. Bounded, so that producers that never pause cannot hold the caller. */
+    void discardParameters() noexcept
+    {
+        QueuedParameter discarded;
+
+        for (int i = 0; i < parameterRingSize && parameters.pop (discarded); ++i) {}
+    }
 
 private:
     std::atomic<bool> editorOpen { false };   // guards whether changes are queued for an editor
+    std::atomic<bool> parametersDropped { false };   // guards whether the ring lost a change since the last read
     CircularFifo<QueuedParameter, parameterRingSize> parameters;
 };
 

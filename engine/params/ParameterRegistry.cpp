@@ -123,17 +123,25 @@ void AudioProcessorBase::setParameterValue (int index, float newValue, bool forc
         postAction (EventId::FirstParameterChange);
 }
 
+QueuedParameter AudioProcessorBase::getParameterState (int index) const noexcept
+{
+    const auto* port = getParameterPort (index);
+
+    if (port == nullptr)
+        return { index, false, 0.0f, 0 };
+
+    if (port->steps > 0)
+        return { index, true, 0.0f, port->getStep() };
+
+    return { index, false, port->value.load (std::memory_order_relaxed), 0 };
+}
+
 void AudioProcessorBase::openEditorChannel()
 {
     editorChannel.open();
 
-    for (auto* port : parameters)
-    {
-        if (port->steps > 0)
-            editorChannel.pushParameterStep (port->index, port->getStep());
-        else
-            editorChannel.pushParameterValue (port->index, port->value.load (std::memory_order_relaxed));
-    }
+    for (int i = 0; i < (int) parameters.size(); ++i)
+        editorChannel.pushParameter (getParameterState (i));
 }
 
 void AudioProcessorBase::steppedParameterChanged (int index, int step)

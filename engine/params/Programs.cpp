@@ -5,6 +5,7 @@
 #include "engine/bank/Document.h"
 #include "engine/events/EventId.h"
 #include "engine/bank/BankRestore.h"
+#include "engine/processing/AudioProcessorMixin.h"
 
 namespace tl
 {
@@ -60,6 +61,9 @@ void AudioProcessorBase::loadProgram (int index, bool force)
 
 void AudioProcessorBase::applyProgram (int index, bool force)
 {
+    if (waveProcessor != nullptr)
+        waveProcessor->programApplying();
+
     for (int i = 0; i < getNumParameters(); ++i)
         setParameterValue (i, document->getValue (index, i), force);
 }

@@ -99,6 +99,10 @@ public:
         receives every parameter's current state, in index order. */
     void openEditorChannel();
 
+    /** Any thread: a parameter's current state as the editor's queue carries it (its step, or its
+        value for a continuous parameter). */
+    QueuedParameter getParameterState (int index) const noexcept;
+
 protected:
     //==============================================================================
     // Hooks, in the order the processor meets them.

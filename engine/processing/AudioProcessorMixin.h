@@ -37,6 +37,10 @@ public:
     virtual void steppedParameterChanged (int /*index*/, int /*step*/) {}
     virtual void wavePointChanged (int /*index*/) {}
 
+    /** Host threads: a program's values (a program change or a restored state) are about to
+        replace the parameters. */
+    virtual void programApplying() {}
+
     // Construction hooks.
     virtual void createWaves() {}
     virtual void addWaveParameters() {}

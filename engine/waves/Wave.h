@@ -5,33 +5,40 @@
 #include "engine/concurrency/SeqLock.h"
 #include "engine/node/AudioNode.h"
 #include "engine/ports/AllPorts.h"
+#include "engine/waves/WaveEvaluation.h"
 #include "engine/waves/WaveTables.h"
 
 #include <atomic>
+#include <cstdint>
 
 namespace tl
 {
 
 /*  Threads: markDirty on any thread (the one that changes a point parameter); update and the
-    rendering steps on the audio thread; copyTable on any thread, usually the editor's message
-    thread. The audio thread never waits: the public table is published under a sequence lock
-    that the reader retries.
+    rendering steps on the audio thread; copyTable and the version queries on any thread, usually
+    the editor's message thread. The audio thread never waits: the public table is published under
+    a sequence lock that the reader retries.
+
+    Every point change counts one points version; the public table carries the version its
+    evaluation started from. A viewer that finds the table behind the points (no block has run
+    since they changed: a host that processes nothing while stopped) can evaluate them itself with
+    a WaveEvaluation of its own and get the table the engine will publish.
 */
 class Wave : public AudioNode
 {
 public:
-    /** Control positions per cycle: a point at position p (0..8191) sits at 4 p. */
-    static constexpr int cycleLength = kRenderedLength;
-
-    /** 40 points of up to three copies each, and three periodic copies on either side. */
-    static constexpr int maxPointEntries = 129;
-
     Wave (AudioNode* parentNode, WavePorts& portsOfThisWave);
     ~Wave() override = default;
 
-    /** Any thread: the points changed. The wave is evaluated in the next block that has no
-        tables pending. */
+    /** Any thread, after writing a point's cell: the points changed. The wave is evaluated in the
+        next block that has no tables pending. */
     void markDirty() noexcept;
+
+    /** Any thread: the count of point changes so far. */
+    std::uint32_t getPointsVersion() const noexcept     { return pointsVersion.load (std::memory_order_acquire); }
+
+    /** Any thread: whether the public table was rendered from older points than the current ones. */
+    bool isTableBehindPoints() const noexcept;
 
     /** Audio thread, once per block: builds and publishes the tables of the last evaluation,
         or else evaluates the points if they changed. */
@@ -60,36 +67,29 @@ public:
 
     int getTableLength() const noexcept                 { return kWaveTableLength; }
 
-    bool isDirty() const noexcept                       { return dirty.load (std::memory_order_relaxed); }
-    bool hasPendingTables() const noexcept              { return pending != 0; }   // audio thread
+    // Audio thread: the points changed since the last evaluation; tables wait for the next block.
+    bool isDirty() const noexcept                       { return getPointsVersion() != evaluatedVersion; }
+    bool hasPendingTables() const noexcept              { return pending != 0; }
     WavePorts& getWavePorts() const noexcept            { return wavePorts; }
 
     /** The cycle of the last evaluation on this wave's port block: the shared rendered port, so
         only until another wave of the block is evaluated. */
     const float* getRenderedCycle() const noexcept      { return ports->rendered.data; }
 
-    // The gathered control points, for inspection on the audio thread; 0 outside the arrays.
-    int getPointCount() const noexcept                  { return pointCount; }
-    int getPointPosition (int entry) const noexcept     { return isEntry (entry) ? pointX[entry] : 0; }
-    float getPointLevel (int entry) const noexcept      { return isEntry (entry) ? pointY[entry] : 0.0f; }
+    /** The gathered control points of the last evaluation, for inspection on the audio thread. */
+    const WaveEvaluation& getEvaluation() const noexcept    { return evaluation; }
 
 private:
-    static bool isEntry (int entry) noexcept            { return juce::isPositiveAndBelow (entry, maxPointEntries); }
-    void insertPoint (int position, float level, int copies) noexcept;
-    void extendPeriodically() noexcept;
-    void setFlat (float level) noexcept;
-    int renderStraight (const int* x, const float* y, int sample) noexcept;
-    int renderCubic (const int* x, const float* y, int sample) noexcept;
     void publishTable() noexcept;
 
     WavePorts& wavePorts;
     float table[kWaveTableLength] {};       // public copy of level 0, -1..1; under tableLock
     SeqLock tableLock;
-    std::atomic<bool> dirty { true };       // set by any thread, cleared by the audio thread
+    std::atomic<std::uint32_t> pointsVersion { 1 };     // counts point changes, from any thread
+    std::atomic<std::uint32_t> publishedVersion { 0 };  // the points version `table` was evaluated from
+    std::uint32_t evaluatedVersion = 0;     // audio thread: the points version of the last evaluation
     int pending = 0;                        // 1: evaluated, tables still to be built
-    int pointX[maxPointEntries] {};         // control positions, ascending
-    float pointY[maxPointEntries] {};       // control levels, -1..1
-    int pointCount = 0;
+    WaveEvaluation evaluation;              // the audio thread's
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Wave)
 };

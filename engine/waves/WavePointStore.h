@@ -4,6 +4,8 @@
 
 #include "engine/ports/AllPorts.h"
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace tl
@@ -19,8 +21,9 @@ struct WaveState
     int mode[kNumWavePoints] {};        // 0 = slot empty, 1..3 = point type
 };
 
-/*  Read and written by the editor on the message thread only, apart from its construction and
-    assignParameterIndexes while the processor is built. Not part of the saved state.
+/*  Read and written by the editor on the message thread only, apart from its construction,
+    assignParameterIndexes while the processor is built, and programsApplied, which the host's
+    threads count up. Not part of the saved state.
 */
 struct WavePointStore
 {
@@ -46,6 +49,10 @@ struct WavePointStore
     bool scopeLeft = true;
     bool scopeRight = true;
     bool scopeFrozen = false;                       // the editor's copy of the scope's freeze state
+
+    // Program changes and restored states so far. Their values are the host's own, never echoes
+    // of an edit command, so a command's echo window ends with the next one.
+    std::atomic<std::uint32_t> programsApplied { 0 };
 
     // Parameter indexes by wave and point slot; -1 until assigned.
     int xParameterIndex[kNumWaves][kNumWavePoints];

@@ -59,6 +59,12 @@ void WaveProcessor::wavePointChanged (int index)
         wave->markDirty();
 }
 
+void WaveProcessor::programApplying()
+{
+    // Release: the editor that reads the new count sees it before any value of the program.
+    store->programsApplied.fetch_add (1, std::memory_order_release);
+}
+
 Wave* WaveProcessor::getWave (int wave) const noexcept
 {
     return juce::isPositiveAndBelow (wave, kNumWaves) ? waves[wave].get() : nullptr;

@@ -32,6 +32,9 @@ public:
         is not a wave-point parameter is ignored. */
     void wavePointChanged (int index) override;
 
+    /** Host threads: counts the program in the store, which ends the editor's echo windows. */
+    void programApplying() override;
+
     WavePointStore* getWavePointStore() override        { return store.get(); }
 
     /** Wave 0..9 (the editor copies its public table through Wave::copyTable); null otherwise. */

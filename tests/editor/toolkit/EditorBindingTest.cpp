@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tl::test
 {
 
@@ -84,7 +86,7 @@ TEST (EditorBindingOpenTest, TheProductsParametersAllFitAndArriveBeforeTheTextsS
     EXPECT_EQ (line.getScrollX(), 100.0f - ScrollableText::pixelsPerTick) << "stepped once, after the drain";
 }
 
-TEST_F (BindingTest, TheQueueHoldsItsCapacityAndDropsTheNewestItem)
+TEST_F (BindingTest, TheQueueHoldsItsCapacityAndAFullQueueEndsInEveryCurrentValue)
 {
     const int capacity = EditorChannel::parameterRingSize;
     ASSERT_EQ (capacity, 2224);
@@ -95,13 +97,62 @@ TEST_F (BindingTest, TheQueueHoldsItsCapacityAndDropsTheNewestItem)
     channel.pushParameterValue (level, 1.0f);   // full: dropped
     fixture.tick();
 
-    ASSERT_EQ ((int) editor.deliveries.size(), capacity);
-    EXPECT_FLOAT_EQ (editor.deliveries.back().value, (float) (capacity - 1) / (float) capacity);
+    // The ring's items in order, without the dropped one; then, because one was dropped, every
+    // parameter as the processor holds it.
+    const int numParameters = fixture.processor.getNumParameters();
+    ASSERT_EQ ((int) editor.deliveries.size(), capacity + numParameters);
+    EXPECT_FLOAT_EQ (editor.deliveries[(size_t) capacity - 1].value, (float) (capacity - 1) / (float) capacity);
+
+    for (int i = 0; i < numParameters; ++i)
+    {
+        const auto state = fixture.processor.getParameterState (i);
+        EXPECT_EQ (editor.deliveries[(size_t) (capacity + i)], (Delivery { i, state.stepped, state.step, state.value }));
+    }
 
     editor.deliveries.clear();
     channel.pushParameterStep (steps18, 5);
     fixture.tick();
-    EXPECT_EQ (editor.deliveries, (std::vector<Delivery> { { steps18, true, 5, 0.0f } }));
+    EXPECT_EQ (editor.deliveries, (std::vector<Delivery> { { steps18, true, 5, 0.0f } })) << "full once, not for ever";
+}
+
+TEST_F (BindingTest, WhatWaitsBehindTheCurrentValuesOfAFullQueueIsDropped)
+{
+    // A producer that never pauses: every item the drain hands on, it answers with a change of
+    // Level, and the last change finds the ring full. Those it pushed are older than the value
+    // the drain then reads; delivered after it, they would leave Level stale.
+    struct BusyProducer : AudioControl
+    {
+        BusyProducer (AudioEditorBase& e, TestProcessor& p) : AudioControl (e, steps18, {}), processor (p) {}
+
+        void parameterStepChanged (int, int) override
+        {
+            if (++handled > EditorChannel::parameterRingSize)
+                return;
+
+            processor.setParameterValue (level, handled % 2 == 0 ? 0.125f : 0.25f, false);
+
+            if (handled == EditorChannel::parameterRingSize)
+                processor.setParameterValue (level, 0.75f, false);     // the ring is full again
+        }
+
+        TestProcessor& processor;
+        int handled = 0;
+    };
+
+    auto* producer = new BusyProducer (editor, fixture.processor);
+    editor.getBackground()->addAndMakeVisible (producer);
+    editor.registerControl (producer);
+
+    for (int i = 0; i < EditorChannel::parameterRingSize; ++i)
+        channel.pushParameterStep (steps18, i % 18);
+
+    editor.timerCallback();
+    editor.timerCallback();
+
+    const auto lastLevel = std::find_if (editor.deliveries.rbegin(), editor.deliveries.rend(),
+                                         [] (const Delivery& d) { return d.index == level; });
+    ASSERT_NE (lastLevel, editor.deliveries.rend());
+    EXPECT_EQ (lastLevel->value, 0.75f);
 }
 
 TEST_F (BindingTest, TheDrainCallsTheControlsInRegistrationOrderThenTheEditor)
@@ -319,6 +370,7 @@ TEST (EditorBindingCloseTest, AClosingEditorHearsNoMoreChangesAndTheNextOneStart
     TestProcessor processor;
     auto editor = std::make_unique<TestEditor> (processor);
     ASSERT_TRUE (processor.getEditorChannel().isOpen());
+    editor->deliveries.clear();     // every parameter, delivered as the editor opened
 
     editor->detachFromProcessor();
     EXPECT_FALSE (processor.getEditorChannel().isOpen());

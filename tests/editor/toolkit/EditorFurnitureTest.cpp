@@ -23,7 +23,7 @@ TEST (EditorFurnitureTest, TheEditorIsTheSizeOfItsBackgroundWithTheMessageBoxOnT
     EXPECT_TRUE (editor.getBackground()->isOpaque());
     EXPECT_EQ (editor.getInfoLabel()->getParentComponent(), editor.getBackground());
     EXPECT_TRUE (editor.getInfoLabel()->isVisible());
-    EXPECT_EQ (editor.getInfoLabel()->getText(), " ");
+    EXPECT_EQ (editor.getInfoLabel()->getSavedText(), " ") << "built blank, under the about text";
 
     auto* box = editor.getMessageBox();
     EXPECT_EQ (box->getParentComponent(), &editor);

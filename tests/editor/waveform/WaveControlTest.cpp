@@ -54,6 +54,8 @@ namespace
                 for (int p = 0; p < kNumWavePoints; ++p)
                     for (int c = 0; c < 3; ++c)
                         editor->registerControl (wavePointIndex (w, p, c), control.get());
+
+            editor->finishConstruction();
         }
 
         ~ControlRig()
@@ -87,7 +89,7 @@ namespace
 
         test::Product product;
         WavePointStore* store = nullptr;
-        std::unique_ptr<test::TestEditor> editor = std::make_unique<test::TestEditor> (*product.processor);
+        std::unique_ptr<test::TestEditor> editor = std::make_unique<test::TestEditor> (*product.processor, false);
         test::EventLog log { editor->getDispatcher() };
         std::unique_ptr<WaveControl> control;
     };
@@ -235,6 +237,51 @@ TEST (WaveControl, EchoesWithinTwoHundredMillisecondsOfACommandAreAnsweredWithTh
     rig.product.set (wavePointIndex (0, 1, 0), 100.0f / 8192.0f);
     rig.tick();
     EXPECT_EQ (rig.store->waves[0].position[1], 100);
+}
+
+TEST (WaveControl, AProgramAppliedWithinTheEchoWindowIsKept)
+{
+    // The bank as saved before the edit: its current program is factory program 1.
+    juce::MemoryBlock savedBank;
+    test::Product().processor->getStateInformation (savedBank);
+
+    struct Case { const char* what; int programIndex; std::function<void (AudioProcessor&)> apply; };
+    const Case cases[] = {
+        { "program change", 5, [] (AudioProcessor& p) { p.setCurrentProgram (5); } },
+        { "restored bank", 0, [&] (AudioProcessor& p) { p.setStateInformation (savedBank.getData(), (int) savedBank.getSize()); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (std::uint32_t later : { 0u, 50u, 100u, 150u })
+        {
+            ControlRig rig;
+            rig.tick();
+            rig.control->getView().setClock (&testClock);
+            now = 7000;
+            rig.click (EventId::SineShape);
+
+            now = 7000 + later;
+            c.apply (*rig.product.processor);
+            rig.tick();
+            rig.tick();
+
+            // Every value is the stored program's, and the view shows them.
+            test::Product reference;
+            reference.processor->setCurrentProgram (c.programIndex);
+
+            for (int i = 0; i < rig.product.processor->getNumParameters(); ++i)
+                ASSERT_EQ (rig.product.get (i), reference.get (i)) << c.what << " " << later << " ms later, parameter " << i;
+
+            for (int p = 0; p < kNumWavePoints; ++p)
+                EXPECT_EQ (rig.store->waves[0].position[p], stepOf (reference, wavePointIndex (0, p, 0), 8192)) << c.what << ", point " << p;
+
+            // A host value after it within the window is the host's too.
+            rig.product.set (wavePointIndex (0, 1, 0), 100.0f / 8192.0f);
+            rig.tick();
+            EXPECT_EQ (rig.store->waves[0].position[1], 100) << c.what;
+        }
+    }
 }
 
 TEST (WaveControl, SwitchEvents)

@@ -319,6 +319,7 @@ TEST (WaveMouse, TheReadoutIsPostedOnEveryPaintWhileDragging)
 TEST (WaveMouse, TheReadoutCrossesAtTheDraggedHandle)
 {
     MouseRig rig;
+    rig.putPoint (1, 7000, 0.0f, 3);    // else the wave is flat at the handle and hides the readout
     rig.press (328, 91);
     rig.drag (400, 60);
     const auto& g = rig.view->getGeometry();
@@ -326,11 +327,17 @@ TEST (WaveMouse, TheReadoutCrossesAtTheDraggedHandle)
     const int y = g.handleY (rig.store->waves[0].level[0]);
     const auto image = rig.paint();
 
-    // Above the inner area and in the left margin nothing else is drawn.
+    // Above the inner area nothing else is drawn; in the left margin only the wave's darker copy
+    // may cross the readout's line.
     const juce::Colour readout (0xffa0a0a0);
     EXPECT_EQ (image.getPixelAt (x, 2), readout);
     EXPECT_NE (image.getPixelAt (x + 1, 2), readout);
-    EXPECT_EQ (image.getPixelAt (2, y), readout);
+
+    int readoutPixels = 0;
+    for (int column = 0; column < g.sideMargin; ++column)
+        readoutPixels += image.getPixelAt (column, y) == readout ? 1 : 0;
+
+    EXPECT_GT (readoutPixels, g.sideMargin / 2);
     EXPECT_NE (image.getPixelAt (2, y + 1), readout);
 }
 

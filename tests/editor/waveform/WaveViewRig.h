@@ -87,8 +87,8 @@ struct WaveViewRig
         handCurrentPointsToView();
     }
 
-    /** Hands every wave point's current value to the view, as the editor window does when it
-        builds the wave control: X and Type as steps, Y as a value. */
+    /** Hands every wave point's current value to the view, as the editor's parameter queue does
+        when the window opens: X and Type as steps, Y as a value. */
     void handCurrentPointsToView()
     {
         for (int w = 0; w < kNumWaves; ++w)

@@ -16,6 +16,7 @@
 #include "engine/events/EventId.h"
 #include "engine/waves/WaveProcessor.h"
 #include "tests/editor/support/EditorTestSupport.h"
+#include "tests/editor/support/ScreenDifference.h"
 #include "tests/support/ProductWithoutDevices.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,40 @@ protected:
 
     AudioControl& controlOf (const ScalarPort* port)      { return *editor->getControls (port->index).at (0); }
 
+    /** What factory program 1 shows: the menus' texts and enablement, the knob, Mix and the
+        info line. */
+    void expectFactoryProgramOne()
+    {
+        struct Shown { const ScalarPort* port; const char* text; bool enabled; };
+        const Shown menus[] {
+            { processor.usedWavePort, "Wave 1", true },
+            { processor.speedTypePort, "Beat Synced", true },
+            { processor.loopLengthPort, "1 Bar (4/4)", true },
+            { processor.midiInPort, "In From Host", true },
+            { processor.midiInChannelPort, "1", false },
+            { processor.midiInOctavePort, "All Notes", true },
+            { processor.midiInNotePort, "C", false },
+        };
+
+        for (const auto& m : menus)
+        {
+            auto& menu = menuOf (m.port);
+            SCOPED_TRACE (m.text);
+            EXPECT_EQ (menu.getMenu()->getText(), m.text);
+            EXPECT_EQ (menu.isEnabled(), m.enabled);
+        }
+
+        EXPECT_EQ (menuOf (processor.midiInPort).getMenu()->getNumItems(), 1) << "no devices: only \"In From Host\"";
+
+        auto& knob = dynamic_cast<KnobUnit&> (controlOf (processor.speedPort));
+        EXPECT_FALSE (knob.isEnabled()) << "a beat type: the rate does not apply";
+        EXPECT_EQ (knob.getValueDisplay().getLabel().getText(), "0.020Hz");
+
+        EXPECT_EQ (dynamic_cast<ParamDisplay&> (controlOf (processor.mixPort)).getLabel().getText(), "100%");
+        EXPECT_EQ (editor->getInfoLabel()->getText(), aboutText);
+        EXPECT_TRUE (editor->getInfoLabel()->isHorizontalScrolling());
+    }
+
     Processor processor;
     std::unique_ptr<AudioEditor> editor { std::make_unique<AudioEditor> (processor) };
 };
@@ -76,35 +111,18 @@ using AudioEditorWithDevicesTest = EditorOn<ProductWithDevices>;
 TEST_F (AudioEditorTest, FactoryProgramOneAfterTheFirstDrain)
 {
     drain();
+    expectFactoryProgramOne();
+}
 
-    struct Shown { const ScalarPort* port; const char* text; bool enabled; };
-    const Shown menus[] {
-        { processor.usedWavePort, "Wave 1", true },
-        { processor.speedTypePort, "Beat Synced", true },
-        { processor.loopLengthPort, "1 Bar (4/4)", true },
-        { processor.midiInPort, "In From Host", true },
-        { processor.midiInChannelPort, "1", false },
-        { processor.midiInOctavePort, "All Notes", true },
-        { processor.midiInNotePort, "C", false },
-    };
+TEST_F (AudioEditorTest, TheFirstPaintShowsTheProgram)
+{
+    // Before any timer has run, as a host shows the window it has just made.
+    const auto firstPaint = paintToImage (*editor);
+    expectFactoryProgramOne();
 
-    for (const auto& m : menus)
-    {
-        auto& menu = menuOf (m.port);
-        SCOPED_TRACE (m.text);
-        EXPECT_EQ (menu.getMenu()->getText(), m.text);
-        EXPECT_EQ (menu.isEnabled(), m.enabled);
-    }
-
-    EXPECT_EQ (menuOf (processor.midiInPort).getMenu()->getNumItems(), 1) << "no devices: only \"In From Host\"";
-
-    auto& knob = dynamic_cast<KnobUnit&> (controlOf (processor.speedPort));
-    EXPECT_FALSE (knob.isEnabled()) << "a beat type: the rate does not apply";
-    EXPECT_EQ (knob.getValueDisplay().getLabel().getText(), "0.020Hz");
-
-    EXPECT_EQ (dynamic_cast<ParamDisplay&> (controlOf (processor.mixPort)).getLabel().getText(), "100%");
-    EXPECT_EQ (editor->getInfoLabel()->getText(), aboutText);
-    EXPECT_TRUE (editor->getInfoLabel()->isHorizontalScrolling());
+    drain();
+    drain();
+    EXPECT_EQ (compareScreens (firstPaint, paintToImage (*editor), 0).fractionDifferent, 0.0);
 }
 
 TEST_F (AudioEditorTest, TheToolbarOpensWithTheStoredSwitches)
@@ -191,11 +209,16 @@ TEST_F (AudioEditorTest, MenusHoldTheirItemsWithIdsFromOneInOrderSeparatorsTakin
     }
 }
 
-TEST_F (AudioEditorTest, EveryControlIsEnabledUntilTheFirstDrain)
+TEST_F (AudioEditorTest, WhatDoesNotApplyIsGreyBeforeTheFirstTick)
 {
-    for (const auto* port : { processor.speedPort, processor.loopLengthPort, processor.midiInChannelPort,
-                              processor.midiInNotePort })
-        EXPECT_TRUE (controlOf (port).isEnabled()) << port->name;
+    // Factory program 1: a beat type, MIDI from the host, all notes.
+    const std::pair<const ScalarPort*, bool> enabled[] = {
+        { processor.speedPort, false }, { processor.loopLengthPort, true },
+        { processor.midiInChannelPort, false }, { processor.midiInNotePort, false },
+    };
+
+    for (const auto& [port, expected] : enabled)
+        EXPECT_EQ (controlOf (port).isEnabled(), expected) << port->name;
 }
 
 /** The children of the background panel, bottom to top, with their bounds. */

@@ -33,7 +33,7 @@ namespace
         rig.wave->collectPoints();
         rig.wave->renderSpline();
 
-        ASSERT_LE (rig.wave->getPointCount(), 126);
+        ASSERT_LE (rig.wave->getEvaluation().getPointCount(), 126);
         expectWithin (rendered, kRenderedLength, levelLimit, "rendered");
 
         // The same floats as the plain step-by-step evaluation, which writes every sample itself.

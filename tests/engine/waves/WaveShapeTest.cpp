@@ -183,8 +183,8 @@ TEST (WaveShape, LastStepsOfPositionAndTypeAreReadAsPosition8191AndTypeThree)
     point.type.setCell (1.0f);
     rig.wave->collectPoints();
 
-    ASSERT_EQ (rig.wave->getPointCount(), 6);   // one position: the flat extension
-    EXPECT_EQ (rig.wave->getPointLevel (0), 0.0f);
+    ASSERT_EQ (rig.wave->getEvaluation().getPointCount(), 6);   // one position: the flat extension
+    EXPECT_EQ (rig.wave->getEvaluation().getPointLevel (0), 0.0f);
 
     auto& other = rig.wave->getWavePorts().points[1];
     other.x.setStep (100);
@@ -193,11 +193,11 @@ TEST (WaveShape, LastStepsOfPositionAndTypeAreReadAsPosition8191AndTypeThree)
     rig.wave->collectPoints();
 
     // Three copies at 4 x 8191 and one at 400, continued periodically.
-    ASSERT_EQ (rig.wave->getPointCount(), 10);
-    EXPECT_EQ (rig.wave->getPointPosition (3), 400);
+    ASSERT_EQ (rig.wave->getEvaluation().getPointCount(), 10);
+    EXPECT_EQ (rig.wave->getEvaluation().getPointPosition (3), 400);
 
     for (int entry = 4; entry < 7; ++entry)
-        EXPECT_EQ (rig.wave->getPointPosition (entry), 4 * 8191);
+        EXPECT_EQ (rig.wave->getEvaluation().getPointPosition (entry), 4 * 8191);
 }
 
 //==============================================================================
@@ -220,12 +220,12 @@ TEST (WaveShape, ControlPointsAreGatheredInPositionOrderWithEqualPositionsInSlot
         { 1200 + P, -0.5f }, { 1200 + P, -0.5f }, { 1200 + P, 1.0f },    // the first three, a cycle late
     };
 
-    ASSERT_EQ (rig.wave->getPointCount(), 11);
+    ASSERT_EQ (rig.wave->getEvaluation().getPointCount(), 11);
 
     for (int i = 0; i < 11; ++i)
     {
-        EXPECT_EQ (rig.wave->getPointPosition (i), expected[i].x) << "entry " << i;
-        EXPECT_EQ (rig.wave->getPointLevel (i), expected[i].y) << "entry " << i;
+        EXPECT_EQ (rig.wave->getEvaluation().getPointPosition (i), expected[i].x) << "entry " << i;
+        EXPECT_EQ (rig.wave->getEvaluation().getPointLevel (i), expected[i].y) << "entry " << i;
     }
 }
 
@@ -263,12 +263,12 @@ TEST (WaveShape, PeriodicExtensionOfEachCase)
         rig.setPoints (c.points);
         rig.wave->collectPoints();
 
-        ASSERT_EQ (rig.wave->getPointCount(), (int) c.positions.size());
+        ASSERT_EQ (rig.wave->getEvaluation().getPointCount(), (int) c.positions.size());
 
-        for (int i = 0; i < rig.wave->getPointCount(); ++i)
+        for (int i = 0; i < rig.wave->getEvaluation().getPointCount(); ++i)
         {
-            EXPECT_EQ (rig.wave->getPointPosition (i), c.positions[(size_t) i]) << "entry " << i;
-            EXPECT_EQ (rig.wave->getPointLevel (i), c.levels[(size_t) i]) << "entry " << i;
+            EXPECT_EQ (rig.wave->getEvaluation().getPointPosition (i), c.positions[(size_t) i]) << "entry " << i;
+            EXPECT_EQ (rig.wave->getEvaluation().getPointLevel (i), c.levels[(size_t) i]) << "entry " << i;
         }
     }
 }
@@ -283,7 +283,7 @@ TEST (WaveShape, FortyTypeThreePointsAtOnePositionFillTheLargestSequence)
 
     rig.render();
 
-    EXPECT_EQ (rig.wave->getPointCount(), 126);
+    EXPECT_EQ (rig.wave->getEvaluation().getPointCount(), 126);
 
     for (int i = 0; i < kRenderedLength; ++i)
         ASSERT_TRUE (rig.rendered()[i] >= -1.0f && rig.rendered()[i] <= 1.0f) << i;

@@ -104,14 +104,15 @@ int expectedIndex (int wave, int point, int component)
 
 int referenceWaveform (const Wave& wave, float* out)
 {
+    const auto& points = wave.getEvaluation();
     int j = 0;
 
-    for (int i = 0; i + 3 < wave.getPointCount() && j < 32768; ++i)
+    for (int i = 0; i + 3 < points.getPointCount() && j < 32768; ++i)
     {
-        const int X0 = wave.getPointPosition (i), X1 = wave.getPointPosition (i + 1);
-        const int X2 = wave.getPointPosition (i + 2), X3 = wave.getPointPosition (i + 3);
-        const float Y0 = wave.getPointLevel (i), Y1 = wave.getPointLevel (i + 1);
-        const float Y2 = wave.getPointLevel (i + 2), Y3 = wave.getPointLevel (i + 3);
+        const int X0 = points.getPointPosition (i), X1 = points.getPointPosition (i + 1);
+        const int X2 = points.getPointPosition (i + 2), X3 = points.getPointPosition (i + 3);
+        const float Y0 = points.getPointLevel (i), Y1 = points.getPointLevel (i + 1);
+        const float Y2 = points.getPointLevel (i + 2), Y3 = points.getPointLevel (i + 3);
 
         if (X3 == X0)
             continue;
