@@ -1,5 +1,6 @@
 // On a real window (under Xvfb): the message box takes the keyboard focus so that Return reaches
-// it, and an editor closed while one of its menus is open takes the popup list down with it.
+// it, and keeps showing until it is answered; an editor closed while one of its menus is open
+// takes the popup list down with it.
 #include "editor/toolkit/ImagePanel.h"
 #include "editor/toolkit/InfoLabel.h"
 #include "editor/toolkit/Menu.h"
@@ -36,16 +37,22 @@ namespace
             pumpMessages (100);
         }
 
+        /** The engine's MIDI port error, shown in the box. */
+        MessageBoxW& showMessage()
+        {
+            fixture->processor.postString (EventId::ShowMessage, "Error\nCannot open this MIDI port.");
+            fixture->deliverEvents();
+            pumpMessages (100);
+            return *fixture->editor->getMessageBox();
+        }
+
         std::unique_ptr<EditorFixture> fixture;
     };
 }
 
 TEST_F (OnScreenTest, TheMessageBoxTakesTheFocusSoReturnClosesIt)
 {
-    auto& box = *fixture->editor->getMessageBox();
-    fixture->processor.postString (EventId::ShowMessage, "Error\nCannot open this MIDI port.");
-    fixture->deliverEvents();
-    pumpMessages (100);
+    auto& box = showMessage();
 
     ASSERT_TRUE (box.isShowing());
     EXPECT_TRUE (box.hasKeyboardFocus (true));
@@ -54,6 +61,49 @@ TEST_F (OnScreenTest, TheMessageBoxTakesTheFocusSoReturnClosesIt)
     ASSERT_NE (peer, nullptr);
     peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
     EXPECT_FALSE (box.isVisible());
+}
+
+TEST_F (OnScreenTest, TheMessageBoxStaysWhileAnotherWindowHasTheFocus)
+{
+    auto& box = showMessage();
+    auto* peer = fixture->editor->getPeer();
+    ASSERT_TRUE (box.hasKeyboardFocus (true));
+
+    {
+        ForeignWindow host;   // a click in the host, or another program
+        pumpMessages (100);
+        ASSERT_FALSE (peer->isFocused());
+        EXPECT_TRUE (box.isVisible());
+    }
+
+    // Back in the plug-in's window the box has the focus again and Return answers it.
+    fixture->editor->toFront (true);
+    pumpMessages (100);
+    EXPECT_TRUE (box.isVisible());
+    EXPECT_TRUE (box.hasKeyboardFocus (true));
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (box.isVisible());
+}
+
+TEST_F (OnScreenTest, OkClosesTheMessageBoxOnReleaseAndSlidingOffKeepsIt)
+{
+    auto& box = showMessage();
+    auto& editor = *fixture->editor;
+    const auto ok = box.getOkButton().getBounds().getCentre().toFloat();   // the box covers the editor
+    const auto offOk = ok - juce::Point<float> (200.0f, 100.0f);           // on the panel, beside OK
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+
+    sendMouse (editor, ok);
+    sendMouse (editor, ok, left);
+    EXPECT_TRUE (box.isVisible()) << "pressed";
+    sendMouse (editor, offOk, left);
+    sendMouse (editor, offOk);
+    EXPECT_TRUE (box.isVisible()) << "released beside OK";
+
+    sendMouse (editor, ok);
+    sendMouse (editor, ok, left);
+    sendMouse (editor, ok);
+    EXPECT_FALSE (box.isVisible()) << "released on OK";
 }
 
 TEST_F (OnScreenTest, HoveringAMenuOrItsTextShowsTheHelpAndLeavingGivesTheLineBack)
