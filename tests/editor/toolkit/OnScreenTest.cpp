@@ -1,6 +1,6 @@
 // On a real window (under Xvfb): the message box takes the keyboard focus so that Return reaches
-// it, and keeps showing until it is answered; an editor closed while one of its menus is open
-// takes the popup list down with it.
+// it, and keeps showing until it is answered; a menu's popup list is dark to its corners on a
+// display without translucent windows, and an editor closed while it is open takes it down.
 #include "editor/toolkit/ImagePanel.h"
 #include "editor/toolkit/InfoLabel.h"
 #include "editor/toolkit/Menu.h"
@@ -44,6 +44,21 @@ namespace
             fixture->deliverEvents();
             pumpMessages (100);
             return *fixture->editor->getMessageBox();
+        }
+
+        /** A menu of three waves, the second chosen, with its popup list open. */
+        Menu& openWaveMenu()
+        {
+            auto* port = fixture->processor.getParameterPort (1);
+            const auto strip = pictures::menuWide();
+            auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, "Pick one.");
+            for (auto* item : { "Sine", "Saw", "Square" })
+                menu->addItem (item, menu->getNumItems() + 1);
+            menu->setSelectedId (2, juce::dontSendNotification);
+
+            menu->showPopup();
+            pumpMessages (100);
+            return *menu;
         }
 
         std::unique_ptr<EditorFixture> fixture;
@@ -152,17 +167,30 @@ TEST_F (OnScreenTest, DisablingAMenuClosesItsOpenList)
     EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 }
 
+TEST_F (OnScreenTest, WithoutTranslucentWindowsThePopupListIsDarkToItsCorners)
+{
+    auto& menu = openWaveMenu();
+    ASSERT_TRUE (menu.isPopupActive());
+    auto* popup = juce::ModalComponentManager::getInstance()->getModalComponent (0);
+    ASSERT_NE (popup, nullptr);
+    ASSERT_FALSE (juce::Desktop::canUseSemiTransparentWindows()) << "Xvfb has no compositing manager";
+    ASSERT_TRUE (popup->isOpaque()) << "JUCE clears such a window white before its background";
+
+    // Each corner's 3 x 3 pixels: the dark ground and the grey of the thin rim, nothing lighter.
+    const auto picture = popup->createComponentSnapshot (popup->getLocalBounds());
+    savePicture (picture, "menu-popup-opaque", 8);
+    const int right = picture.getWidth() - 3, bottom = picture.getHeight() - 3;
+
+    for (const auto corner : { juce::Point<int> (0, 0), { right, 0 }, { 0, bottom }, { right, bottom } })
+    {
+        const juce::Rectangle<int> area (corner.x, corner.y, 3, 3);
+        EXPECT_LT (brightestColour (picture, area).getBrightness(), 0.7f) << area.toString();
+    }
+}
+
 TEST_F (OnScreenTest, ClosingTheEditorWithAMenuOpenTakesThePopupDown)
 {
-    auto* port = fixture->processor.getParameterPort (1);
-    const auto strip = pictures::menuWide();
-    auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, "Pick one.");
-    for (auto* item : { "Sine", "Saw", "Square" })
-        menu->addItem (item, menu->getNumItems() + 1);
-    menu->setSelectedId (2, juce::dontSendNotification);
-
-    menu->showPopup();
-    pumpMessages (100);
+    auto* menu = &openWaveMenu();
     ASSERT_TRUE (menu->isPopupActive());
     ASSERT_GT (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 
