@@ -41,6 +41,17 @@ void Layout::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
     g.drawRoundedRectangle (0.5f, 0.5f, w - 1.0f, h - 1.0f, popupCornerSize, 0.5f);
 }
 
+void Layout::drawPopupMenuBackgroundWithOptions (juce::Graphics& g, int width, int height,
+                                                 const juce::PopupMenu::Options&)
+{
+    // Where windows cannot be translucent (X with no compositing manager) JUCE makes the popup
+    // window opaque and clears it white before this is called.
+    if (! juce::Desktop::canUseSemiTransparentWindows())
+        g.fillAll (juce::Colour (popupFillArgb).withAlpha (1.0f));
+
+    drawPopupMenuBackground (g, width, height);
+}
+
 void Layout::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
                                 bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
                                 const juce::String& text, const juce::String& shortcutKeyText,

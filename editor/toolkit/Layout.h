@@ -21,6 +21,11 @@ public:
     //==============================================================================
     // The popup list.
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
+
+    /** What a popup window paints first: its background, on dark where the window cannot be
+        translucent, so that the corners outside the rounded box do not show JUCE's white. */
+    void drawPopupMenuBackgroundWithOptions (juce::Graphics&, int width, int height,
+                                             const juce::PopupMenu::Options&) override;
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator,
                             bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
                             const juce::String& text, const juce::String& shortcutKeyText,

@@ -107,9 +107,12 @@ bool MessageBoxW::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
-void MessageBoxW::focusLost (juce::Component::FocusChangeType)
+void MessageBoxW::focusLost (juce::Component::FocusChangeType cause)
 {
-    setVisible (false);
+    // Only OK, Return and Escape close the box. The focus also leaves when the window does (a
+    // click in the host, another program) or when OK is pressed: the box stays for those.
+    if (cause == juce::Component::focusChangedDirectly)
+        setVisible (false);
 }
 
 void MessageBoxW::buttonClicked (juce::Button*)

@@ -28,6 +28,9 @@ public:
 
     /** Return or Escape hide the box; every key is consumed. */
     bool keyPressed (const juce::KeyPress&) override;
+
+    /** Hides the box when the focus is given away directly (OK, Return, Escape); a focus lost
+        to another window or to a click keeps the box up until the user answers it. */
     void focusLost (juce::Component::FocusChangeType) override;
 
     juce::String getTitle() const                       { return titleLabel.getText(); }

@@ -48,15 +48,26 @@ void ScrollableText::setText (const juce::String& newText)
 
 void ScrollableText::step()
 {
+    const std::uint32_t now = clock();
+    const std::uint32_t elapsed = lastStepTime.has_value() ? juce::jmin (now - *lastStepTime, longestStepMilliseconds)
+                                                           : tickMilliseconds;
+    lastStepTime = now;
+
     if (! scrolls)
         return;
 
-    scrollX -= pixelsPerTick;
+    scrollX -= pixelsPerTick * (float) elapsed / (float) tickMilliseconds;
 
     if (-scrollX > (float) (textWidth - getWidth()) + endPause)
         scrollX = restartX;
 
     repaint();
+}
+
+void ScrollableText::setClock (MillisecondClock newClock) noexcept
+{
+    clock = newClock;
+    lastStepTime.reset();
 }
 
 int ScrollableText::getTextX() const noexcept

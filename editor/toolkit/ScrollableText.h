@@ -1,9 +1,12 @@
 // One line of text that, when wider than the component, scrolls slowly to the left and back,
-// stepped by the editor's 50 ms tick: still for 2 s, 50 px/s, still for 3 s at the end, repeat.
+// stepped by the editor's timer: still for 2 s, 50 px/s, still for 3 s at the end, repeat.
 #pragma once
 
 #include "editor/toolkit/Control.h"
 #include "editor/toolkit/Font.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace tl
 {
@@ -13,6 +16,9 @@ class AudioEditorBase;
 class ScrollableText : public Control
 {
 public:
+    /** The milliseconds clock the rhythm is timed by; juce::Time::getMillisecondCounter by default. */
+    using MillisecondClock = std::uint32_t (*)();
+
     /** Registers with the editor, whose tick steps the scrolling. */
     ScrollableText (AudioEditorBase& editor, const juce::String& text);
     ~ScrollableText() override;
@@ -23,8 +29,13 @@ public:
     /** Shows a new text (line breaks become blanks), measures it and restarts the rhythm. */
     void setText (const juce::String& newText);
 
-    /** One 50 ms tick of the rhythm; repaints only while the text scrolls. */
+    /** Moves the rhythm on by the time since the previous step, so that it keeps its pace when
+        the editor's 50 ms timer runs late or unevenly (in hosts that drive it from their idle
+        calls). The first step counts as one tick; a gap longer than longestStepMilliseconds (a
+        hidden window, a stalled host) counts as that much. Repaints only while the text scrolls. */
     void step();
+
+    void setClock (MillisecondClock newClock) noexcept;
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -37,9 +48,11 @@ public:
     /** Where the text starts now, in pixels from the left edge (0 or less). */
     int getTextX() const noexcept;
 
-    static constexpr float restartX = 100.0f;     // 40 ticks still before the text moves
-    static constexpr float pixelsPerTick = 2.5f;
-    static constexpr float endPause = 150.0f;     // 60 ticks still at the end
+    static constexpr std::uint32_t tickMilliseconds = 50;
+    static constexpr std::uint32_t longestStepMilliseconds = 250;   // at most 12.5 px at once
+    static constexpr float restartX = 100.0f;     // 2 s still before the text moves
+    static constexpr float pixelsPerTick = 2.5f;  // 50 px/s
+    static constexpr float endPause = 150.0f;     // 3 s still at the end
     static constexpr int baselineY = 13;
 
 private:
@@ -49,6 +62,8 @@ private:
     int textWidth = 0;      // widest non-blank glyph's right edge + 5
     float scrollX = 0.0f;
     bool scrolls = false;
+    MillisecondClock clock = &juce::Time::getMillisecondCounter;
+    std::optional<std::uint32_t> lastStepTime;   // none before the first step
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ScrollableText)
 };

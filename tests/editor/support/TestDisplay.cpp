@@ -53,4 +53,28 @@ void sendMouse (juce::Component& window, juce::Point<float> position, juce::Modi
                                 juce::Time::currentTimeMillis());
 }
 
+ForeignWindow::ForeignWindow()
+    : display (XOpenDisplay (nullptr))
+{
+    if (display == nullptr)
+        return;
+
+    const int screen = DefaultScreen (display);
+    window = XCreateSimpleWindow (display, RootWindow (display, screen), 0, 0, 40, 40, 0,
+                                  BlackPixel (display, screen), BlackPixel (display, screen));
+    XMapWindow (display, window);
+    XSync (display, False);   // with no window manager the window is viewable now
+    XSetInputFocus (display, window, RevertToPointerRoot, CurrentTime);
+    XSync (display, False);
+}
+
+ForeignWindow::~ForeignWindow()
+{
+    if (display == nullptr)
+        return;
+
+    XDestroyWindow (display, window);
+    XCloseDisplay (display);
+}
+
 } // namespace tl::test

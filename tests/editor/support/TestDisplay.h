@@ -4,6 +4,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdint>
+
+typedef struct _XDisplay Display;
+
 namespace tl::test
 {
 
@@ -16,5 +20,21 @@ bool prepareTestDisplay();
     `position` (in the window's coordinates) with `buttons` held. JUCE then sends enter, exit,
     move, down, drag and up to the components under the mouse and to their mouse listeners. */
 void sendMouse (juce::Component& window, juce::Point<float> position, juce::ModifierKeys buttons = {});
+
+/** Another program's window, as the host's own window is to a plug-in: a small X window on a
+    connection of its own that takes the input focus from JUCE's windows while it lives. */
+class ForeignWindow
+{
+public:
+    /** Call prepareTestDisplay first. */
+    ForeignWindow();
+    ~ForeignWindow();
+
+private:
+    Display* display = nullptr;
+    std::uintptr_t window = 0;
+
+    JUCE_DECLARE_NON_COPYABLE (ForeignWindow)
+};
 
 } // namespace tl::test

@@ -1,5 +1,6 @@
 // On a real window (under Xvfb): the message box takes the keyboard focus so that Return reaches
-// it, and an editor closed while one of its menus is open takes the popup list down with it.
+// it, and keeps showing until it is answered; a menu's popup list is dark to its corners on a
+// display without translucent windows, and an editor closed while it is open takes it down.
 #include "editor/toolkit/ImagePanel.h"
 #include "editor/toolkit/InfoLabel.h"
 #include "editor/toolkit/Menu.h"
@@ -36,16 +37,37 @@ namespace
             pumpMessages (100);
         }
 
+        /** The engine's MIDI port error, shown in the box. */
+        MessageBoxW& showMessage()
+        {
+            fixture->processor.postString (EventId::ShowMessage, "Error\nCannot open this MIDI port.");
+            fixture->deliverEvents();
+            pumpMessages (100);
+            return *fixture->editor->getMessageBox();
+        }
+
+        /** A menu of three waves, the second chosen, with its popup list open. */
+        Menu& openWaveMenu()
+        {
+            auto* port = fixture->processor.getParameterPort (1);
+            const auto strip = pictures::menuWide();
+            auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, "Pick one.");
+            for (auto* item : { "Sine", "Saw", "Square" })
+                menu->addItem (item, menu->getNumItems() + 1);
+            menu->setSelectedId (2, juce::dontSendNotification);
+
+            menu->showPopup();
+            pumpMessages (100);
+            return *menu;
+        }
+
         std::unique_ptr<EditorFixture> fixture;
     };
 }
 
 TEST_F (OnScreenTest, TheMessageBoxTakesTheFocusSoReturnClosesIt)
 {
-    auto& box = *fixture->editor->getMessageBox();
-    fixture->processor.postString (EventId::ShowMessage, "Error\nCannot open this MIDI port.");
-    fixture->deliverEvents();
-    pumpMessages (100);
+    auto& box = showMessage();
 
     ASSERT_TRUE (box.isShowing());
     EXPECT_TRUE (box.hasKeyboardFocus (true));
@@ -54,6 +76,49 @@ TEST_F (OnScreenTest, TheMessageBoxTakesTheFocusSoReturnClosesIt)
     ASSERT_NE (peer, nullptr);
     peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
     EXPECT_FALSE (box.isVisible());
+}
+
+TEST_F (OnScreenTest, TheMessageBoxStaysWhileAnotherWindowHasTheFocus)
+{
+    auto& box = showMessage();
+    auto* peer = fixture->editor->getPeer();
+    ASSERT_TRUE (box.hasKeyboardFocus (true));
+
+    {
+        ForeignWindow host;   // a click in the host, or another program
+        pumpMessages (100);
+        ASSERT_FALSE (peer->isFocused());
+        EXPECT_TRUE (box.isVisible());
+    }
+
+    // Back in the plug-in's window the box has the focus again and Return answers it.
+    fixture->editor->toFront (true);
+    pumpMessages (100);
+    EXPECT_TRUE (box.isVisible());
+    EXPECT_TRUE (box.hasKeyboardFocus (true));
+    peer->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    EXPECT_FALSE (box.isVisible());
+}
+
+TEST_F (OnScreenTest, OkClosesTheMessageBoxOnReleaseAndSlidingOffKeepsIt)
+{
+    auto& box = showMessage();
+    auto& editor = *fixture->editor;
+    const auto ok = box.getOkButton().getBounds().getCentre().toFloat();   // the box covers the editor
+    const auto offOk = ok - juce::Point<float> (200.0f, 100.0f);           // on the panel, beside OK
+    const auto left = juce::ModifierKeys::leftButtonModifier;
+
+    sendMouse (editor, ok);
+    sendMouse (editor, ok, left);
+    EXPECT_TRUE (box.isVisible()) << "pressed";
+    sendMouse (editor, offOk, left);
+    sendMouse (editor, offOk);
+    EXPECT_TRUE (box.isVisible()) << "released beside OK";
+
+    sendMouse (editor, ok);
+    sendMouse (editor, ok, left);
+    sendMouse (editor, ok);
+    EXPECT_FALSE (box.isVisible()) << "released on OK";
 }
 
 TEST_F (OnScreenTest, HoveringAMenuOrItsTextShowsTheHelpAndLeavingGivesTheLineBack)
@@ -102,17 +167,30 @@ TEST_F (OnScreenTest, DisablingAMenuClosesItsOpenList)
     EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 }
 
+TEST_F (OnScreenTest, WithoutTranslucentWindowsThePopupListIsDarkToItsCorners)
+{
+    auto& menu = openWaveMenu();
+    ASSERT_TRUE (menu.isPopupActive());
+    auto* popup = juce::ModalComponentManager::getInstance()->getModalComponent (0);
+    ASSERT_NE (popup, nullptr);
+    ASSERT_FALSE (juce::Desktop::canUseSemiTransparentWindows()) << "Xvfb has no compositing manager";
+    ASSERT_TRUE (popup->isOpaque()) << "JUCE clears such a window white before its background";
+
+    // Each corner's 3 x 3 pixels: the dark ground and the grey of the thin rim, nothing lighter.
+    const auto picture = popup->createComponentSnapshot (popup->getLocalBounds());
+    savePicture (picture, "menu-popup-opaque", 8);
+    const int right = picture.getWidth() - 3, bottom = picture.getHeight() - 3;
+
+    for (const auto corner : { juce::Point<int> (0, 0), { right, 0 }, { 0, bottom }, { right, bottom } })
+    {
+        const juce::Rectangle<int> area (corner.x, corner.y, 3, 3);
+        EXPECT_LT (brightestColour (picture, area).getBrightness(), 0.7f) << area.toString();
+    }
+}
+
 TEST_F (OnScreenTest, ClosingTheEditorWithAMenuOpenTakesThePopupDown)
 {
-    auto* port = fixture->processor.getParameterPort (1);
-    const auto strip = pictures::menuWide();
-    auto* menu = fixture->editor->addMenuControl (*port, 100, 100, strip.data, strip.size, 4, "Pick one.");
-    for (auto* item : { "Sine", "Saw", "Square" })
-        menu->addItem (item, menu->getNumItems() + 1);
-    menu->setSelectedId (2, juce::dontSendNotification);
-
-    menu->showPopup();
-    pumpMessages (100);
+    auto* menu = &openWaveMenu();
     ASSERT_TRUE (menu->isPopupActive());
     ASSERT_GT (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 
