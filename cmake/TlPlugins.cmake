@@ -4,6 +4,10 @@
 # JUCE's VST wrapper and JUCE's VST hosting both include pluginterfaces/vst2.x/aeffect(x).h from here.
 juce_set_vst2_sdk_path(${PROJECT_SOURCE_DIR}/platform/vst2)
 
+# The wrapper itself with our edit for a plug-in destroyed while its window is open.
+include(${CMAKE_CURRENT_LIST_DIR}/TlVstWrapper.cmake)
+tl_use_edited_vst_wrapper()
+
 # JUCE once more, with its VST 2.4 hosting and the audio file classes, for the tools and their tests
 # only. The plug-ins link tl_juce and carry no hosting code; no program links both libraries.
 # Only WAV and AIFF are needed, so the FLAC and Ogg codecs stay out.
