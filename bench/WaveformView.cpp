@@ -15,17 +15,6 @@ namespace
 {
 constexpr int blockSize = 512;
 
-void initialiseJuce()
-{
-    static const juce::ScopedJuceInitialiser_GUI gui;
-}
-
-/** JUCE's GUI side, initialised once for the process by the first object built on it. */
-struct JuceInitialised
-{
-    JuceInitialised()   { initialiseJuce(); }
-};
-
 /** An editor with nothing but the wave control, registered as the editor window registers it. */
 class WaveEditor : public tl::AudioEditorBase
 {
@@ -61,7 +50,7 @@ private:
 };
 
 /** The view on wave 1 with 40 points, rendered, and all four traces shown. */
-struct ViewScene : JuceInitialised, tl::test::WaveViewRig
+struct ViewScene : tl::test::WaveViewRig
 {
     ViewScene()
     {
@@ -120,7 +109,6 @@ BENCHMARK (BM_WaveformViewRepaintAfterRender)->Unit (benchmark::kMillisecond)->R
 // open editor's ticks run between blocks, outside the time measured.
 static void BM_ProcessBlockWithEditor (benchmark::State& state)
 {
-    initialiseJuce();
     tl::test::Product product;
     auto& processor = *product.processor;
     auto& head = product.head;

@@ -1,8 +1,8 @@
 #include "restore/FactoryPresetExport.h"
 
 #include "engine/bank/Document.h"
+#include "engine/constants/ProductIdentity.h"
 #include "platform/rtas/RtasSettingsChunk.h"
-#include "plugin/PluginIdentity.h"
 
 #include <cerrno>
 #include <cstring>

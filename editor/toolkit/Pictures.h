@@ -1,5 +1,5 @@
-// The embedded pictures and fonts the toolkit draws with, decoded once per process through JUCE's
-// image cache. A picture that is missing or cannot be decoded gives a null image.
+// The embedded pictures and fonts the toolkit draws with, each picture decoded once and kept until
+// JUCE shuts down. A picture that is missing or cannot be decoded gives a null image.
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>
@@ -28,7 +28,7 @@ namespace pictures
     EmbeddedData sansFont();        // the typeface every text of the editor is drawn in
     EmbeddedData sansBoldFont();
 
-    /** The cached image of a picture; null when there is none. */
+    /** The decoded image of a picture, shared by every caller; null when there is none. */
     juce::Image load (EmbeddedData picture);
     juce::Image load (const void* data, int size);
 }

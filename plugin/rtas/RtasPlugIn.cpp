@@ -1,6 +1,6 @@
 // What Pulsemold_RTAS32 hands our RTAS layer: its processor and the names and codes Pro Tools knows it by.
+#include "engine/constants/ProductIdentity.h"
 #include "platform/rtas/RtasPlugInDefinition.h"
-#include "plugin/PluginIdentity.h"
 #include "plugin/rtas/RtasAudioProcessor.h"
 
 const tl::rtas::PlugInCharacteristics& tl::rtas::getPlugInCharacteristics()

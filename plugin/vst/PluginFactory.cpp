@@ -1,7 +1,7 @@
 // The function through which JUCE's VST wrapper creates the processor of Pulsemold_VST64: the product
 // processor with its editor window, which writes no files.
+#include "engine/constants/ProductIdentity.h"
 #include "plugin/ProcessorWithEditor.h"
-#include "plugin/PluginIdentity.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // The product plug-in through its VST 2.4 entry, as a host sees it: identity, parameters,
-// programs, saved chunks, and the sound in time with the host's tempo and notes.
+// programs, saved chunks, the sound in time with the host's tempo and notes, and its unload.
 #include "tests/platform/Vst2Loader.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +212,29 @@ TEST_F (ProductVst, ANoteRestartsARetriggeredWaveAtItsSample)
     // From its note on, each instance plays the same cycle from its start.
     for (int i = 0; i < 3000; ++i)
         ASSERT_FLOAT_EQ (first[(size_t) (100 + i)], second[(size_t) (300 + i)]) << i;
+}
+
+// JUCE shuts itself down when the host closes the last instance, on the host's thread; whatever
+// the editor left running then (a timer, an object still alive) trips one of JUCE's assertions,
+// which a Debug build of the plug-in reports on the standard error stream.
+TEST (ProductVstUnload, UnloadsWithoutAnAssertionAfterItsEditorWasBuilt)
+{
+    if (! TL_PRODUCT_PLUGIN_HAS_ASSERTIONS)
+        GTEST_SKIP() << "this build of the plug-in has no assertions; a Debug build has";
+
+    ::testing::internal::CaptureStderr();
+
+    for (int load = 0; load < 2; ++load)    // the second time JUCE starts again after its shutdown
+    {
+        Vst2Plugin plugin { TL_PRODUCT_PLUGIN_FILE };
+        EXPECT_TRUE (plugin.isLoaded()) << plugin.getError();
+
+        if (plugin.isLoaded())
+            EXPECT_EQ (plugin.getEditorSize(), std::make_pair (874, 274));   // builds the editor
+    }
+
+    const auto errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ (errors.find ("JUCE Assertion failure"), std::string::npos) << errors;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Pulsemold_RTAS32 through its four exports only, as a host loads it: what it exports, how it opens
 // and closes, how it describes itself, its controls and the master bypass.
-#include "plugin/PluginIdentity.h"
 #include "engine/constants/ProductConstants.h"
+#include "engine/constants/ProductIdentity.h"
 #include "tests/rtas/ElfExports.h"
 #include "tests/rtas/RtasHost.h"
 #include "tests/rtas/ScopedCommonFiles.h"

@@ -1,4 +1,5 @@
 #include "editor/controls/HorizontalSwitch.h"
+#include "editor/toolkit/Pictures.h"
 #include "engine/ports/Port.h"
 
 #include "tests/editor/support/EditorTestSupport.h"
@@ -95,7 +96,7 @@ TEST_F (HorizontalSwitchTest, PressAloneChangesNothing)
 
 TEST_F (HorizontalSwitchTest, ShowsTheFrameOfTheStepThatCameBack)
 {
-    const auto strip = juce::ImageCache::getFromMemory (BinaryData::wave_selector_png, BinaryData::wave_selector_pngSize);
+    const auto strip = pictures::load (BinaryData::wave_selector_png, BinaryData::wave_selector_pngSize);
     EXPECT_EQ (selector.getBounds(), juce::Rectangle<int> (0, 0, 18, 164));
 
     for (const int step : { 0, 4, 9 })
