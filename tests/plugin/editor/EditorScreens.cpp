@@ -24,13 +24,16 @@ void runMessages (int milliseconds, const std::function<void()>& tick)
     }
 }
 
-juce::Image paintProductEditor()
+juce::Image paintProductEditor (std::initializer_list<int> toolClicks)
 {
     ProcessorWithEditor processor (std::make_unique<FakeMidiInputDevices> (std::make_shared<FakeMidiSystem>()));
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
     auto& window = dynamic_cast<AudioEditorBase&> (*editor);
 
-    // Events, parameter queue, then what that first drain posted (the buttons' states, the about text).
+    for (int clickId : toolClicks)
+        window.postAction (clickId);
+
+    // Events, parameter queue, then what that drain posted.
     window.getDispatcher()->deliverQueued();
     window.timerCallback();
     window.getDispatcher()->deliverQueued();

@@ -7,6 +7,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace tl::test
 {
@@ -16,7 +17,8 @@ namespace tl::test
 void runMessages (int milliseconds, const std::function<void()>& tick = {});
 
 /** An editor of the product processor on its factory state, built here (no display needed),
-    after its first drains, as an open window shows it within a few ticks. */
-juce::Image paintProductEditor();
+    after the given tool buttons' clicks and its first drains, as an open window shows it within a
+    few ticks. No audio block runs. */
+juce::Image paintProductEditor (std::initializer_list<int> toolClicks = {});
 
 } // namespace tl::test
