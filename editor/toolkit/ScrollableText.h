@@ -4,6 +4,7 @@
 
 #include "editor/toolkit/Control.h"
 #include "editor/toolkit/Font.h"
+#include "editor/toolkit/MillisecondClock.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,9 +17,6 @@ class AudioEditorBase;
 class ScrollableText : public Control
 {
 public:
-    /** The milliseconds clock the rhythm is timed by; juce::Time::getMillisecondCounter by default. */
-    using MillisecondClock = std::uint32_t (*)();
-
     /** Registers with the editor, whose tick steps the scrolling. */
     ScrollableText (AudioEditorBase& editor, const juce::String& text);
     ~ScrollableText() override;
@@ -35,6 +33,7 @@ public:
         hidden window, a stalled host) counts as that much. Repaints only while the text scrolls. */
     void step();
 
+    /** The clock the rhythm is timed by; juce::Time::getMillisecondCounter by default. */
     void setClock (MillisecondClock newClock) noexcept;
 
     void paint (juce::Graphics&) override;

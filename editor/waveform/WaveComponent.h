@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/controls/Mouse.h"
+#include "editor/toolkit/MillisecondClock.h"
 #include "editor/waveform/PointWriter.h"
 #include "editor/waveform/Random15.h"
 #include "editor/waveform/ScopeTraces.h"
@@ -30,9 +31,6 @@ class OscilloscopeData;
 class WaveComponent : public juce::Component
 {
 public:
-    /** The milliseconds clock of the echo window; juce::Time::getMillisecondCounter by default. */
-    using MillisecondClock = std::uint32_t (*)();
-
     WaveComponent (WaveViewOwner& owner, WavePointStore& store, float readoutMin, float readoutMax,
                    juce::Colour lineColour, OscilloscopeData* inputLeftTrace, OscilloscopeData* inputRightTrace,
                    OscilloscopeData* outputLeftTrace, OscilloscopeData* outputRightTrace);
@@ -83,6 +81,7 @@ public:
         of the start of an edit command on that wave, unless a program was applied since. */
     bool isEchoWindowOpen (int wave) const noexcept;
 
+    /** The clock of the echo window; juce::Time::getMillisecondCounter by default. */
     void setClock (MillisecondClock newClock) noexcept  { clock = newClock; }
 
     //==============================================================================
