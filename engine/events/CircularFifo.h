@@ -81,11 +81,13 @@ public:
         return true;
     }
 
-    /** The consumer thread only: drops everything published so far. */
+    /** The consumer thread only: drops what was published when called. At most a ring's worth,
+        so that producers that never pause cannot hold the consumer here. */
     void clear() noexcept
     {
         T discarded;
-        while (pop (discarded)) {}
+
+        for (int i = 0; i < N && pop (discarded); ++i) {}
     }
 
 private:

@@ -51,13 +51,8 @@ public:
     bool takeDroppedMark() noexcept     { return parametersDropped.exchange (false, std::memory_order_acquire); }
 
     /** Drops what waited in the ring when called: the current values the caller reads next
-        supersede it. Bounded, so that producers that never pause cannot hold the caller. */
-    void discardParameters() noexcept
-    {
-        QueuedParameter discarded;
-
-        for (int i = 0; i < parameterRingSize && parameters.pop (discarded); ++i) {}
-    }
+        supersede it. */
+    void discardParameters() noexcept   { parameters.clear(); }
 
 private:
     std::atomic<bool> editorOpen { false };   // guards whether changes are queued for an editor
