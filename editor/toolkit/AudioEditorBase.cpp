@@ -64,7 +64,7 @@ void AudioEditorBase::finishConstruction()
 
     // The first drain before the host shows the window, so that its first paint shows the
     // program: a host's idle calls may run the timers only much later.
-    drainParameterQueue();
+    deliverQueuedParameters();
     getDispatcher()->deliverQueued();
     startTimer (drainIntervalMs);
 }
@@ -156,13 +156,13 @@ void AudioEditorBase::placeOnBackground (juce::Component* c, int x, int y)
 //==============================================================================
 void AudioEditorBase::timerCallback()
 {
-    drainParameterQueue();
+    deliverQueuedParameters();
 
     for (auto* text : scrollingTexts)
         text->step();
 }
 
-void AudioEditorBase::drainParameterQueue()
+void AudioEditorBase::deliverQueuedParameters()
 {
     if (! attached)
         return;
@@ -178,10 +178,25 @@ void AudioEditorBase::drainParameterQueue()
     if (channel.takeDroppedMark())
     {
         channel.discardParameters();
+        deliveringCurrentValues = true;
 
         for (int i = 0; i < processorBase->getNumParameters(); ++i)
             deliverParameter (processorBase->getParameterState (i));
+
+        deliveringCurrentValues = false;
     }
+}
+
+std::uint64_t AudioEditorBase::getParameterQueueMark() const noexcept
+{
+    return channel.getQueuedPosition();
+}
+
+bool AudioEditorBase::isDeliveringChangeQueuedAfter (std::uint64_t mark) const noexcept
+{
+    // A change taken from the ring lies just below the taken position. The full update after a
+    // lost change is newer than anything queued so far, so it lies beyond every mark.
+    return deliveringCurrentValues || channel.getTakenPosition() > mark;
 }
 
 void AudioEditorBase::deliverParameter (const QueuedParameter& item)

@@ -11,6 +11,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -106,6 +107,19 @@ public:
                                      bool clickingTogglesState, int offStateId, int onStateId);
 
     //==============================================================================
+    // The parameter queue.
+
+    /** Delivers what the queue holds to the controls, as every tick does first. A control may
+        call it to act on the values the processor holds now. */
+    void deliverQueuedParameters();
+
+    /** The queue's position now: every change queued from here on lies beyond it. */
+    std::uint64_t getParameterQueueMark() const noexcept;
+
+    /** While a change is being delivered: whether it was queued beyond the mark. */
+    bool isDeliveringChangeQueuedAfter (std::uint64_t mark) const noexcept;
+
+    //==============================================================================
     /** The 50 ms tick: drains the parameter queue into the controls, then steps the scrolling
         texts. Public so that tests drive it without a message loop. */
     void timerCallback() override;
@@ -136,7 +150,6 @@ private:
         juce::AudioProcessor& processor;
     };
 
-    void drainParameterQueue();
     void deliverParameter (const QueuedParameter& item);
 
     /** The factories' last steps: visible, on top of the background's children, at (x, y). */
@@ -147,6 +160,7 @@ private:
     ProcessorWriter processorWriter;
     ParameterWriter* writer;
     bool attached = false;
+    bool deliveringCurrentValues = false;   // the full update after a lost change is being delivered
 
     std::map<int, std::vector<AudioControl*>> controlsByParameter;   // controls not owned
     std::vector<ScrollableText*> scrollingTexts;                     // not owned

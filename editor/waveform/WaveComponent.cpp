@@ -27,7 +27,8 @@ WaveComponent::WaveComponent (WaveViewOwner& ownerToUse, WavePointStore& storeTo
       readoutMax (readoutMaximum),
       lineColour (colourOfLine),
       clock (&juce::Time::getMillisecondCounter),
-      random (Random15::seedFromClock())
+      random (Random15::seedFromClock()),
+      banksRestoredSeen (storeToUse.banksRestored.load (std::memory_order_acquire))
 {
     setOpaque (true);
     buildParameterTargets();
@@ -254,8 +255,9 @@ void WaveComponent::takeHostValue (ParameterTarget target, Value& stored, Value 
     if (value == stored)
         return;
 
-    // Within the echo window the host's value is answered with the store's.
-    if (isEchoWindowOpen (target.wave))
+    // Within the echo window the host's value is answered with the store's, unless it was
+    // queued before the command started: then it is no echo of the command.
+    if (isEchoWindowOpen (target.wave) && owner.isDeliveringChangeQueuedAfter (queueMarkAtLastEdit))
     {
         sendStoredValue (target);
         return;
@@ -283,9 +285,9 @@ bool WaveComponent::isEchoWindowOpen (int wave) const noexcept
 {
     // Unsigned difference: right across the 32-bit counter's wrap. A program change or a
     // restored state since the command closes the window: its values are no echoes.
-    return commandStarted && wave == lastEditWave
+    return echoWindowOpened && wave == lastEditWave
         && (std::uint32_t) (clock() - lastEditTime) < echoWindowMilliseconds
-        && store.programsApplied.load (std::memory_order_acquire) == programsAtLastEdit;
+        && store.programApplications.load (std::memory_order_acquire) == programsAtLastEdit;
 }
 
 } // namespace tl

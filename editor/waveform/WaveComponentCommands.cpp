@@ -78,11 +78,22 @@ bool WaveComponent::runCommand (int eventId)
     if (editing)
         return true;
 
+    // The command edits the values the processor holds now: whatever the host changed before
+    // it (a program it applied, say) reaches the store first. A program's values are never
+    // echoes: changes queued before the mark are none, no window opens while a program is being
+    // applied, and one that starts later closes the window. The count read before the drain
+    // tells a program that was under way; the one read after it, one that started meanwhile.
+    const auto programsBefore = store.programApplications.load (std::memory_order_acquire);
+    const auto queueMark = owner.deliverQueuedParameters();
+    const auto programsAfter = store.programApplications.load (std::memory_order_acquire);
+    clearHistoriesOfRestoredBanks();
+
     editing = true;
-    commandStarted = true;
+    echoWindowOpened = programsBefore == programsAfter && programsBefore % 2 == 0;
     lastEditWave = currentWave;
     lastEditTime = clock();
-    programsAtLastEdit = store.programsApplied.load (std::memory_order_acquire);
+    programsAtLastEdit = programsAfter;
+    queueMarkAtLastEdit = queueMark;
     runFramedCommand (eventId);
     editing = false;
     return true;
@@ -157,9 +168,15 @@ bool WaveComponent::applyToWave (int wave, const WaveState* state, const char* t
     return true;
 }
 
-void WaveComponent::clearEditHistory()
+void WaveComponent::clearHistoriesOfRestoredBanks()
 {
-    tl::clearEditHistory (store);
+    const auto restored = store.banksRestored.load (std::memory_order_acquire);
+
+    if (restored == banksRestoredSeen)
+        return;
+
+    banksRestoredSeen = restored;
+    clearEditHistory (store);
 }
 
 } // namespace tl

@@ -1,5 +1,6 @@
 #include "editor/waveform/WaveControl.h"
 
+#include "editor/toolkit/AudioEditorBase.h"
 #include "engine/events/EventId.h"
 
 namespace tl
@@ -99,7 +100,7 @@ void WaveControl::handleEvent (const Event& event)
     if (event.type == EventType::String)
     {
         if (event.id == EventId::BankLoaded)
-            view->clearEditHistory();
+            view->clearHistoriesOfRestoredBanks();
 
         return;
     }
@@ -168,6 +169,17 @@ void WaveControl::writePointParameter (int parameterIndex, float value)
     beginGesture (parameterIndex);
     sendValue (parameterIndex, value);
     endGesture (parameterIndex);
+}
+
+std::uint64_t WaveControl::deliverQueuedParameters()
+{
+    getEditor().deliverQueuedParameters();
+    return getEditor().getParameterQueueMark();
+}
+
+bool WaveControl::isDeliveringChangeQueuedAfter (std::uint64_t mark) const
+{
+    return getEditor().isDeliveringChangeQueuedAfter (mark);
 }
 
 } // namespace tl

@@ -1,8 +1,10 @@
 // What the waveform view needs from the control that hosts it: a way to post its texts on the
-// editor's bus and to write one point parameter to the processor as a host gesture of its own.
+// editor's bus, to write one point parameter as a host gesture of its own, and its parameter queue.
 #pragma once
 
 #include <juce_core/juce_core.h>
+
+#include <cstdint>
 
 namespace tl
 {
@@ -17,6 +19,13 @@ public:
 
     /** Begins a gesture on the parameter, sets the value notifying the host, ends the gesture. */
     virtual void writePointParameter (int parameterIndex, float value) = 0;
+
+    /** Delivers what the editor's parameter queue holds, then returns the queue's mark: every
+        change queued after this call lies beyond it. */
+    virtual std::uint64_t deliverQueuedParameters() = 0;
+
+    /** While a parameter change is being handed to the view: whether it was queued beyond the mark. */
+    virtual bool isDeliveringChangeQueuedAfter (std::uint64_t mark) const = 0;
 };
 
 } // namespace tl

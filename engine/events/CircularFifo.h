@@ -81,6 +81,13 @@ public:
         return true;
     }
 
+    /** Any thread: how many places producers have claimed so far, that is the position behind
+        the last item pushed; an item pushed later lies at this position or beyond it. */
+    std::uint64_t getClaimedCount() const noexcept   { return writeIndex.load (std::memory_order_acquire); }
+
+    /** The consumer thread only: how many items it has taken (popped or cleared) so far. */
+    std::uint64_t getTakenCount() const noexcept     { return readIndex; }
+
     /** The consumer thread only: drops what was published when called. At most a ring's worth,
         so that producers that never pause cannot hold the consumer here. */
     void clear() noexcept

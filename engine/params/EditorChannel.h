@@ -6,6 +6,7 @@
 #include "engine/params/QueuedParameter.h"
 
 #include <atomic>
+#include <cstdint>
 
 namespace tl
 {
@@ -53,6 +54,13 @@ public:
     /** Drops what waited in the ring when called: the current values the caller reads next
         supersede it. */
     void discardParameters() noexcept   { parameters.clear(); }
+
+    /** Any thread: the queue's position now. A change queued from here on lies at it or beyond. */
+    std::uint64_t getQueuedPosition() const noexcept    { return parameters.getClaimedCount(); }
+
+    /** Message thread, the editor only: the position up to which it has taken changes. While it
+        delivers a change at position p, this is p + 1. */
+    std::uint64_t getTakenPosition() const noexcept     { return parameters.getTakenCount(); }
 
 private:
     std::atomic<bool> editorOpen { false };   // guards whether changes are queued for an editor

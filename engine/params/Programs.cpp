@@ -66,6 +66,9 @@ void AudioProcessorBase::applyProgram (int index, bool force)
 
     for (int i = 0; i < getNumParameters(); ++i)
         setParameterValue (i, document->getValue (index, i), force);
+
+    if (waveProcessor != nullptr)
+        waveProcessor->programApplied();
 }
 
 void AudioProcessorBase::storeCurrentProgram()

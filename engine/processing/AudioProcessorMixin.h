@@ -37,9 +37,10 @@ public:
     virtual void steppedParameterChanged (int /*index*/, int /*step*/) {}
     virtual void wavePointChanged (int /*index*/) {}
 
-    /** Host threads: a program's values (a program change or a restored state) are about to
-        replace the parameters. */
+    /** Host threads, one program at a time: a program's values (a program change or a restored
+        state) are about to replace the parameters, and have replaced them. */
     virtual void programApplying() {}
+    virtual void programApplied() {}
 
     // Construction hooks.
     virtual void createWaves() {}

@@ -22,8 +22,8 @@ struct WaveState
 };
 
 /*  Read and written by the editor on the message thread only, apart from its construction,
-    assignParameterIndexes while the processor is built, and programsApplied, which the host's
-    threads count up. Not part of the saved state.
+    assignParameterIndexes while the processor is built, and programApplications and banksRestored,
+    which the host's threads count up. Not part of the saved state.
 */
 struct WavePointStore
 {
@@ -50,9 +50,15 @@ struct WavePointStore
     bool scopeRight = true;
     bool scopeFrozen = false;                       // the editor's copy of the scope's freeze state
 
-    // Program changes and restored states so far. Their values are the host's own, never echoes
-    // of an edit command, so a command's echo window ends with the next one.
-    std::atomic<std::uint32_t> programsApplied { 0 };
+    // Counted up before the first value of a program change or restored state goes out and
+    // again after the last, so it is odd while one is being applied (one at a time). Their
+    // values are the host's own, never echoes of an edit command: a command's echo window ends
+    // when the next one starts, and none opens while one is under way.
+    std::atomic<std::uint32_t> programApplications { 0 };
+
+    // Banks restored so far, counted as the engine announces each (BankLoaded), before the
+    // editor hears of it. Each empties the edit histories, even for a command that comes first.
+    std::atomic<std::uint32_t> banksRestored { 0 };
 
     // Parameter indexes by wave and point slot; -1 until assigned.
     int xParameterIndex[kNumWaves][kNumWavePoints];

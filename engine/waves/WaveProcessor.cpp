@@ -1,5 +1,6 @@
 #include "engine/waves/WaveProcessor.h"
 
+#include "engine/events/EventId.h"
 #include "engine/processing/AudioProcessorBase.h"
 
 namespace tl
@@ -9,6 +10,7 @@ WaveProcessor::WaveProcessor (AudioProcessorBase& ownerProcessor)
     : AudioProcessorMixin (ownerProcessor),
       store (std::make_unique<WavePointStore>())
 {
+    subscribe (EventType::String, EventId::BankLoaded);
 }
 
 WaveProcessor::~WaveProcessor()
@@ -61,8 +63,23 @@ void WaveProcessor::wavePointChanged (int index)
 
 void WaveProcessor::programApplying()
 {
-    // Release: the editor that reads the new count sees it before any value of the program.
-    store->programsApplied.fetch_add (1, std::memory_order_release);
+    // Before any value goes out: the editor that takes one of the program's values from its
+    // queue reads an odd or a newer count.
+    store->programApplications.fetch_add (1, std::memory_order_release);
+}
+
+void WaveProcessor::programApplied()
+{
+    // Release: an editor that reads the even count also finds every value of the program queued.
+    store->programApplications.fetch_add (1, std::memory_order_release);
+}
+
+void WaveProcessor::handleEvent (const Event& event)
+{
+    // Delivered on the poster's thread, after the notice was queued for an open editor but
+    // before the editor takes it from there.
+    if (event.type == EventType::String && event.id == EventId::BankLoaded)
+        store->banksRestored.fetch_add (1, std::memory_order_release);
 }
 
 Wave* WaveProcessor::getWave (int wave) const noexcept

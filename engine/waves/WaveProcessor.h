@@ -32,8 +32,13 @@ public:
         is not a wave-point parameter is ignored. */
     void wavePointChanged (int index) override;
 
-    /** Host threads: counts the program in the store, which ends the editor's echo windows. */
+    /** Host threads: count the program's start and end in the store, which ends the editor's
+        echo windows and keeps new ones shut while it is applied. */
     void programApplying() override;
+    void programApplied() override;
+
+    /** Host threads: counts a restored bank (BankLoaded) in the store. */
+    void handleEvent (const Event& event) override;
 
     WavePointStore* getWavePointStore() override        { return store.get(); }
 

@@ -155,6 +155,49 @@ TEST_F (BindingTest, WhatWaitsBehindTheCurrentValuesOfAFullQueueIsDropped)
     EXPECT_EQ (lastLevel->value, 0.75f);
 }
 
+TEST_F (BindingTest, ADeliveredChangeIsToldApartAsQueuedBeforeOrAfterAMark)
+{
+    // Records each Level value it is handed and whether it was queued after the mark.
+    struct MarkReader : AudioControl
+    {
+        MarkReader (AudioEditorBase& e, const std::uint64_t& m) : AudioControl (e, level, {}), mark (m) {}
+
+        void parameterValueChanged (int, float value) override
+        {
+            seen.emplace_back (value, getEditor().isDeliveringChangeQueuedAfter (mark));
+        }
+
+        const std::uint64_t& mark;
+        std::vector<std::pair<float, bool>> seen;
+    };
+
+    std::uint64_t mark = 0;
+    auto* reader = new MarkReader (editor, mark);
+    editor.getBackground()->addAndMakeVisible (reader);
+    editor.registerControl (reader);
+
+    channel.pushParameterValue (level, 0.125f);
+    mark = editor.getParameterQueueMark();
+    channel.pushParameterValue (level, 0.25f);
+    editor.deliverQueuedParameters();
+    EXPECT_EQ (reader->seen, (std::vector<std::pair<float, bool>> { { 0.125f, false }, { 0.25f, true } }));
+
+    // A full ring loses a change: what it held lies before a mark taken then, and the full
+    // update that follows, the processor's value now, after it.
+    reader->seen.clear();
+    fixture.processor.setParameterValue (level, 0.75f, false);
+
+    for (int i = 0; i < EditorChannel::parameterRingSize; ++i)
+        channel.pushParameterValue (level, 0.5f);
+
+    mark = editor.getParameterQueueMark();
+    editor.deliverQueuedParameters();
+    ASSERT_EQ (reader->seen.size(), (size_t) EditorChannel::parameterRingSize + 1);
+    EXPECT_EQ (reader->seen.front(), std::make_pair (0.75f, false));
+    EXPECT_EQ (reader->seen[EditorChannel::parameterRingSize - 1], std::make_pair (0.5f, false));
+    EXPECT_EQ (reader->seen.back(), std::make_pair (0.75f, true));
+}
+
 TEST_F (BindingTest, TheDrainCallsTheControlsInRegistrationOrderThenTheEditor)
 {
     std::vector<int> order;

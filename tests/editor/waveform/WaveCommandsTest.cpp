@@ -204,13 +204,40 @@ TEST (WaveCommands, ACommandStartedWhileAnotherRunsIsDropped)
     EXPECT_FALSE (rig.view->runCommand (EventId::WaveRendered));
 }
 
-TEST (WaveCommands, ClearingTheHistoryForgetsEveryWavesSteps)
+TEST (WaveCommands, ARestoredBankForgetsEveryWavesStepsOnce)
 {
+    juce::MemoryBlock bank;
+    {
+        WaveViewRig source;
+        source.product.processor->getStateInformation (bank);
+    }
+
+    // The notice of the restore, or a command that comes before it, empties the histories.
+    for (const bool noticeFirst : { true, false })
+    {
+        WaveViewRig rig;
+        rig.view->runCommand (EventId::SineShape);
+        rig.product.processor->setStateInformation (bank.getData(), (int) bank.getSize());
+        rig.handCurrentPointsToView();
+
+        if (noticeFirst)
+            rig.view->clearHistoriesOfRestoredBanks();
+
+        rig.view->runCommand (EventId::Undo);
+        EXPECT_EQ (rig.owner.lastText (EventId::StatusText), "There is no edit to undo.") << noticeFirst;
+    }
+
+    // A notice that comes after the command it was caught up with leaves that command's steps.
     WaveViewRig rig;
     rig.view->runCommand (EventId::SineShape);
-    rig.view->clearEditHistory();
+    rig.product.processor->setStateInformation (bank.getData(), (int) bank.getSize());
+    rig.handCurrentPointsToView();
+    const WaveState restored = rig.store->waves[0];
+
+    rig.view->runCommand (EventId::SquareShape);
+    rig.view->clearHistoriesOfRestoredBanks();
     rig.view->runCommand (EventId::Undo);
-    EXPECT_EQ (rig.owner.lastText (EventId::StatusText), "There is no edit to undo.");
+    EXPECT_TRUE (rig.store->waves[0] == restored);
 }
 
 } // namespace tl

@@ -13,6 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
 namespace tl
 {
 
@@ -33,7 +40,8 @@ namespace
         editor window does; `setUp` may change the store before the control exists. */
     struct ControlRig
     {
-        explicit ControlRig (std::function<void (WavePointStore&)> setUp = {})
+        explicit ControlRig (std::function<void (WavePointStore&)> setUp = {}, const test::Product::Factory& make = {})
+            : product ({}, make)
         {
             store = &test::showEngineTables (*product.processor);
 
@@ -96,6 +104,53 @@ namespace
 
     std::uint32_t now = 0;
     std::uint32_t testClock()  { return now; }
+
+    /** Every wave point in the store equals the processor's value. */
+    void expectStoreHoldsTheProcessorsPoints (ControlRig& rig, const std::string& what)
+    {
+        for (int w = 0; w < kNumWaves; ++w)
+            for (int p = 0; p < kNumWavePoints; ++p)
+            {
+                const auto& wave = rig.store->waves[w];
+                ASSERT_EQ (wave.position[p], stepOf (rig.product, wavePointIndex (w, p, 0), 8192)) << what << ", wave " << w << " point " << p;
+                ASSERT_EQ (wave.level[p], rig.product.get (wavePointIndex (w, p, 1))) << what << ", wave " << w << " point " << p;
+                ASSERT_EQ (wave.mode[p], stepOf (rig.product, wavePointIndex (w, p, 2), 4)) << what << ", wave " << w << " point " << p;
+            }
+    }
+
+    /** The product's processor, one of whose program loads can be held on its way: after its
+        first stepped global value has gone out, before any wave point has. */
+    class HoldingProcessor : public AudioProcessor
+    {
+    public:
+        using AudioProcessor::AudioProcessor;
+
+        /** The next program load stops there until release(); the future is ready once it has. */
+        std::future<void> holdNextProgram()
+        {
+            hold = true;
+            return held.get_future();
+        }
+
+        void release()  { released.set_value(); }
+
+    protected:
+        void steppedParameterChanged (int index, int step) override
+        {
+            AudioProcessor::steppedParameterChanged (index, step);
+
+            if (hold.exchange (false))
+            {
+                held.set_value();
+                releasedFuture.wait();
+            }
+        }
+
+    private:
+        std::atomic<bool> hold { false };
+        std::promise<void> held, released;
+        std::shared_future<void> releasedFuture = released.get_future().share();
+    };
 }
 
 TEST (WaveControl, OpeningTellsTheToolButtonsTheSwitchesThatAreOn)
@@ -282,6 +337,112 @@ TEST (WaveControl, AProgramAppliedWithinTheEchoWindowIsKept)
             EXPECT_EQ (rig.store->waves[0].position[1], 100) << c.what;
         }
     }
+}
+
+TEST (WaveControl, AProgramQueuedBeforeACommandIsWhatTheCommandEdits)
+{
+    // A bank whose current program has other levels on wave 1, and the record of factory program
+    // 7 (other positions, kinds and levels) to restore as the current program.
+    juce::MemoryBlock otherLevelsBank, seventhProgram;
+    {
+        test::Product source;
+        for (int p = 0; p < kNumWavePoints; ++p)
+            source.set (wavePointIndex (0, p, 1), 1.0f - 0.5f * source.get (wavePointIndex (0, p, 1)));
+        source.processor->getStateInformation (otherLevelsBank);
+
+        source.processor->setCurrentProgram (6);
+        source.processor->getCurrentProgramStateInformation (seventhProgram);
+    }
+
+    struct Application { const char* what; std::function<void (AudioProcessor&)> apply; };
+    const Application applications[] = {
+        { "program change", [] (AudioProcessor& p) { p.setCurrentProgram (6); } },
+        { "restored bank", [&] (AudioProcessor& p) { p.setStateInformation (otherLevelsBank.getData(), (int) otherLevelsBank.getSize()); } },
+        { "restored program", [&] (AudioProcessor& p) { p.setCurrentProgramStateInformation (seventhProgram.getData(), (int) seventhProgram.getSize()); } },
+    };
+
+    const std::pair<const char*, int> commands[] = {
+        { "shift right", EventId::ShiftRight }, { "invert", EventId::InvertLevels }, { "scale up", EventId::ScaleUp },
+        { "mirror", EventId::MirrorPositions }, { "square", EventId::SquareShape }, { "undo", EventId::Undo },
+        { "recall", EventId::RecallSnapshot },
+    };
+
+    // An edit with a snapshot first, so that undo and recall have something to bring back; then,
+    // past its echo window, the host applies the program and the user clicks the tool. The
+    // window either has drained its parameter queue in between or still holds the program there.
+    const auto run = [] (const Application& application, int command, bool drainedFirst)
+    {
+        auto rig = std::make_unique<ControlRig>();
+        rig->tick();
+        rig->control->getView().setClock (&testClock);
+        now = 1000;
+        rig->click (EventId::TakeSnapshot);
+        rig->click (EventId::SawShape);
+
+        now = 2000;
+        application.apply (*rig->product.processor);
+        if (drainedFirst)
+            rig->tick();
+
+        rig->click (command);       // the tool's event is delivered before the parameter queue
+        rig->tick();
+        rig->tick();
+        return rig;
+    };
+
+    for (const auto& application : applications)
+        for (const auto& [name, command] : commands)
+        {
+            const std::string what = std::string (application.what) + ", then " + name;
+            auto queued = run (application, command, false);
+            auto drained = run (application, command, true);
+
+            for (int i = 0; i < queued->product.processor->getNumParameters(); ++i)
+                ASSERT_EQ (queued->product.get (i), drained->product.get (i)) << what << ", parameter " << i;
+
+            for (int w = 0; w < kNumWaves; ++w)
+                EXPECT_TRUE (queued->store->waves[w] == drained->store->waves[w]) << what << ", wave " << w;
+
+            expectStoreHoldsTheProcessorsPoints (*queued, what);
+        }
+}
+
+TEST (WaveControl, AProgramUnderWayOnAHostThreadWhenACommandStartsIsKept)
+{
+    HoldingProcessor* processor = nullptr;
+    ControlRig rig ({}, [&] (std::unique_ptr<MidiInputDevices> devices)
+    {
+        auto made = std::make_unique<HoldingProcessor> (std::move (devices));
+        processor = made.get();
+        return made;
+    });
+    rig.tick();
+    rig.control->getView().setClock (&testClock);
+    now = 3000;
+
+    // The host's thread has begun program 7 and is held before its wave points go out; the
+    // user's command starts now, and the program's points arrive within its echo window.
+    auto held = processor->holdNextProgram();
+    std::thread host ([&] { processor->setCurrentProgram (6); });
+    const bool programUnderWay = held.wait_for (std::chrono::seconds (10)) == std::future_status::ready;
+
+    if (programUnderWay)
+        rig.click (EventId::ShiftRight);
+
+    processor->release();
+    host.join();
+    ASSERT_TRUE (programUnderWay);
+
+    rig.tick();
+    rig.tick();
+
+    test::Product reference;
+    reference.processor->setCurrentProgram (6);
+
+    for (int i = 0; i < rig.product.processor->getNumParameters(); ++i)
+        ASSERT_EQ (rig.product.get (i), reference.get (i)) << "parameter " << i;
+
+    expectStoreHoldsTheProcessorsPoints (rig, "after the program");
 }
 
 TEST (WaveControl, SwitchEvents)

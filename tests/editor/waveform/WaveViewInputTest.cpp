@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace tl
 {
@@ -105,6 +106,46 @@ TEST (WaveViewInput, EchoWindowAnswersIncomingValuesForTwoHundredMillisecondsAft
             EXPECT_EQ (rig.store->waves[c.wave].level[1], 0.3f) << c.arrival;
             EXPECT_TRUE (rig.owner.writes.empty()) << c.arrival;
         }
+    }
+}
+
+TEST (WaveViewInput, NoValueOfAProgramOrOfAChangeBeforeTheCommandIsAnEcho)
+{
+    using Step = std::function<void (WaveViewRig&)>;
+    const Step none = [] (WaveViewRig&) {};
+    const Step programStarts = [] (WaveViewRig& r) { r.product.processor->getWaveProcessor().programApplying(); };
+    const Step programEnds = [] (WaveViewRig& r) { r.product.processor->getWaveProcessor().programApplied(); };
+    const Step wholeProgram = [=] (WaveViewRig& r) { programStarts (r); programEnds (r); };
+
+    struct Case { const char* what; Step beforeCommand, whileDelivering, afterCommand; bool queuedAfterCommand, answered; };
+    const Case cases[] = {
+        { "an echo of the command", none, none, none, true, true },
+        { "a change queued before the command", none, none, none, false, false },
+        { "a program under way when the command starts", programStarts, none, none, true, false },
+        { "a program applied while the command delivers the queue", none, wholeProgram, none, true, false },
+        { "a program that starts after the command", none, none, programStarts, true, false },
+        { "a program applied after the command", none, none, wholeProgram, true, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        WaveViewRig rig;
+        rig.view->setClock (&testClock);
+        now = 1000;
+        c.beforeCommand (rig);
+        rig.owner.onDeliver = [&] { c.whileDelivering (rig); };
+        rig.view->runCommand (EventId::SineShape);
+        c.afterCommand (rig);
+        rig.owner.writes.clear();
+
+        // A value for the shaped wave 100 ms later, inside the echo window.
+        now = 1100;
+        rig.owner.changesQueuedAfterCommand = c.queuedAfterCommand;
+        const int stored = rig.store->waves[0].position[1];
+        rig.view->parameterStepChanged (wavePointIndex (0, 1, 0), 3000);
+
+        EXPECT_EQ (rig.store->waves[0].position[1], c.answered ? stored : 3000) << c.what;
+        EXPECT_EQ (rig.owner.writes.size(), c.answered ? 1u : 0u) << c.what;
     }
 }
 

@@ -48,6 +48,18 @@ public:
             onWrite();
     }
 
+    // No queue: the tests hand the view its changes themselves, and say whether they count as
+    // queued after the last command started.
+    std::uint64_t deliverQueuedParameters() override
+    {
+        if (onDeliver)
+            onDeliver();
+
+        return 0;
+    }
+
+    bool isDeliveringChangeQueuedAfter (std::uint64_t) const override      { return changesQueuedAfterCommand; }
+
     /** The last status text, or empty. */
     juce::String lastText (int eventId) const
     {
@@ -62,6 +74,8 @@ public:
     std::vector<std::pair<int, juce::String>> texts;
     std::vector<std::pair<int, float>> writes;      // parameter index and value, one per gesture
     std::function<void()> onWrite;
+    std::function<void()> onDeliver;        // what other threads do while a command starts
+    bool changesQueuedAfterCommand = true;
 };
 
 /** A trace band of the given spread around a sine of the amplitude over a cycle of 513 columns,

@@ -6,15 +6,22 @@
 #include "tests/support/FakeMidiInputDevices.h"
 #include "tests/support/TestPlayHead.h"
 
+#include <functional>
+#include <memory>
+
 namespace tl::test
 {
 
 struct Product
 {
-    explicit Product (juce::Array<juce::MidiDeviceInfo> devices = {})
+    /** Makes the processor from its MIDI devices: a test's own subclass in place of the product's. */
+    using Factory = std::function<std::unique_ptr<AudioProcessor> (std::unique_ptr<MidiInputDevices>)>;
+
+    explicit Product (juce::Array<juce::MidiDeviceInfo> devices = {}, const Factory& make = {})
     {
         system->setPresent (std::move (devices));
-        processor = std::make_unique<AudioProcessor> (std::make_unique<FakeMidiInputDevices> (system));
+        auto midiDevices = std::make_unique<FakeMidiInputDevices> (system);
+        processor = make ? make (std::move (midiDevices)) : std::make_unique<AudioProcessor> (std::move (midiDevices));
         processor->setPlayHead (&head);
         processor->prepareToPlay (44100.0, 512);
     }
