@@ -37,8 +37,10 @@ public:
     /** Any thread, after the parameter's port holds the change. */
     void pushParameter (const QueuedParameter& change) noexcept
     {
+        // A read-modify-write, so that every producer that lost a change heads the release
+        // sequence the drain acquires, not only the last one to mark it.
         if (! parameters.push (change))
-            parametersDropped.store (true, std::memory_order_release);
+            parametersDropped.exchange (true, std::memory_order_release);
     }
 
     void pushParameterStep (int index, int step) noexcept      { pushParameter ({ index, true, 0.0f, step }); }
