@@ -25,7 +25,7 @@ View::~View()
 juce::AudioProcessorEditor* View::getOrCreateEditor()
 {
     if (editor == nullptr && processor.hasEditor())
-        editor.reset (processor.createEditorIfNeeded());
+        editor = createHostedEditor (processor);
 
     return editor.get();
 }

@@ -2,10 +2,9 @@
 // window of the host's and kept alive by the host's idle calls.
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "platform/HostedEditor.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace tl::rtas
 {
@@ -18,7 +17,7 @@ class View
 public:
     explicit View (juce::AudioProcessor& processor);
 
-    /** Deletes an open editor. */
+    /** Deletes an open editor, telling the processor first. */
     ~View();
 
     /** The editor's size; TL_RTAS_ERROR_NO_VIEW when the processor has none. */
@@ -30,13 +29,14 @@ public:
     /** Dispatches every message waiting for JUCE (timers, repaints, input events) and returns. */
     void idle();
 
+    /** Deletes the editor, telling the processor first. */
     void close();
 
 private:
     juce::AudioProcessorEditor* getOrCreateEditor();
 
     juce::AudioProcessor& processor;
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    HostedEditor editor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (View)
 };

@@ -1,6 +1,7 @@
 // The plug-in's window opened and closed again and again while the audio thread plays and the host
 // automates parameters from it; under ThreadSanitizer and AddressSanitizer nothing may race, leak
 // or touch a closed window. With the window open the audio thread still allocates nothing.
+#include "platform/HostedEditor.h"
 #include "plugin/ProcessorWithEditor.h"
 #include "tests/support/AllocationGuard.h"
 #include "tests/support/FakeMidiInputDevices.h"
@@ -75,7 +76,7 @@ TEST_F (EditorOpenCloseTest, AHundredWindowsOpenAndCloseWhileTheAudioThreadPlays
 
     for (int i = 0; i < 100; ++i)
     {
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+        const auto editor = createHostedEditor (processor);
         ASSERT_NE (editor, nullptr);
 
         for (int tick = 0; tick < 3; ++tick)
@@ -94,7 +95,7 @@ TEST_F (EditorOpenCloseTest, AHundredWindowsOpenAndCloseWhileTheAudioThreadPlays
 
 TEST_F (EditorOpenCloseTest, TheAudioThreadAllocatesNothingWithTheWindowOpen)
 {
-    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    const auto editor = createHostedEditor (processor);
     automateAndProcess (0);     // the first block after preparing may settle things once
     runWindowTimers (*editor);
 

@@ -1,5 +1,6 @@
 #include "tools/snapshot/EditorSnapshot.h"
 
+#include "platform/HostedEditor.h"
 #include "plugin/ProcessorWithEditor.h"
 #include "tools/render/RenderPlayHead.h"
 #include "tools/render/SignalSource.h"
@@ -76,12 +77,12 @@ juce::Image paintEditorWhilePlaying (double seconds)
     ProcessorWithEditor processor;
     RealTimePlayer player (processor);
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    auto editor = createHostedEditor (processor);
     player.play (juce::jmax (0.0, seconds - reopenSeconds));
 
     // A musician who opens the window now sees the about text at the start of the info line.
     editor.reset();
-    editor.reset (processor.createEditorIfNeeded());
+    editor = createHostedEditor (processor);
     player.play (reopenSeconds);
 
     return editor->createComponentSnapshot (editor->getLocalBounds(), true);

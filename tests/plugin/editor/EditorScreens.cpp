@@ -1,5 +1,6 @@
 #include "tests/plugin/editor/EditorScreens.h"
 
+#include "platform/HostedEditor.h"
 #include "plugin/ProcessorWithEditor.h"
 #include "tests/support/FakeMidiInputDevices.h"
 #include "tools/snapshot/MessagePump.h"
@@ -27,7 +28,7 @@ void runMessages (int milliseconds, const std::function<void()>& tick)
 juce::Image paintProductEditor (std::initializer_list<int> toolClicks)
 {
     ProcessorWithEditor processor (std::make_unique<FakeMidiInputDevices> (std::make_shared<FakeMidiSystem>()));
-    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    const auto editor = createHostedEditor (processor);
     auto& window = dynamic_cast<AudioEditorBase&> (*editor);
 
     for (int clickId : toolClicks)
