@@ -1,5 +1,6 @@
 #include "tests/plugin/editor/EditorScreens.h"
 
+#include "editor/window/WindowLayout.h"
 #include "platform/HostedEditor.h"
 #include "plugin/ProcessorWithEditor.h"
 #include "tests/support/FakeMidiInputDevices.h"
@@ -39,6 +40,15 @@ juce::Image paintProductEditor (std::initializer_list<int> toolClicks)
     window.timerCallback();
     window.getDispatcher()->deliverQueued();
     return editor->createComponentSnapshot (editor->getLocalBounds(), true);
+}
+
+juce::Point<int> centreOfToolButton (int clickId)
+{
+    for (const auto& row : layout::toolbarRows())
+        if (row.clickId == clickId)
+            return { row.x + 8, row.y + 8 };
+
+    return {};
 }
 
 } // namespace tl::test

@@ -21,4 +21,7 @@ void runMessages (int milliseconds, const std::function<void()>& tick = {});
     few ticks. No audio block runs. */
 juce::Image paintProductEditor (std::initializer_list<int> toolClicks = {});
 
+/** The centre of the toolbar button with the click id, in the editor's coordinates. */
+juce::Point<int> centreOfToolButton (int clickId);
+
 } // namespace tl::test

@@ -1,0 +1,35 @@
+#include "tests/plugin/editor/VstWindowRig.h"
+
+#include "tests/plugin/editor/EditorScreens.h"
+
+namespace tl::test
+{
+
+VstWindowRig::VstWindowRig()
+{
+    if (! parent.isOpen())
+    {
+        problem = "needs an X display: run under xvfb-run -a -s \"-screen 0 1280x1024x24\"";
+        return;
+    }
+
+    movePointerAway();
+
+    if (! plugin.isLoaded())
+        problem = plugin.getError();
+    else if (! plugin.openEditor (parent.getHandle()))
+        problem = "the plug-in opened no editor";
+}
+
+VstWindowRig::~VstWindowRig()
+{
+    if (problem.empty())
+        plugin.closeEditor();
+}
+
+void VstWindowRig::idle (int milliseconds)
+{
+    runMessages (milliseconds, [this] { plugin.idleEditor(); parent.sync(); });
+}
+
+} // namespace tl::test
