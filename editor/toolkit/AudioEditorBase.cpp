@@ -8,12 +8,15 @@
 #include "engine/events/EventId.h"
 #include "engine/processing/AudioProcessorBase.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace tl
 {
 
 static constexpr int drainIntervalMs = 50;
+static constexpr double producerPatienceMs = 5.0;    // how long a control waits for a place to be filled
 
 AudioEditorBase::AudioEditorBase (AudioProcessorBase& processor)
     : juce::AudioProcessorEditor (&processor),
@@ -178,25 +181,40 @@ void AudioEditorBase::deliverQueuedParameters()
     if (channel.takeDroppedMark())
     {
         channel.discardParameters();
-        deliveringCurrentValues = true;
 
         for (int i = 0; i < processorBase->getNumParameters(); ++i)
             deliverParameter (processorBase->getParameterState (i));
-
-        deliveringCurrentValues = false;
     }
 }
 
-std::uint64_t AudioEditorBase::getParameterQueueMark() const noexcept
+bool AudioEditorBase::deliverEveryQueuedParameter()
 {
-    return channel.getQueuedPosition();
+    if (! attached)
+        return false;
+
+    deliverQueuedParameters();
+
+    // Every place claimed so far lies below this position; the ring hands them out in order, so
+    // once the drain has taken this far, each has been delivered (or, after a lost change,
+    // superseded by the full update).
+    const auto queued = channel.getQueuedPosition();
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + producerPatienceMs;
+
+    while (channel.getTakenPosition() < queued)
+    {
+        if (juce::Time::getMillisecondCounterHiRes() >= deadline)
+            return false;
+
+        pauseForParameterProducer();
+        deliverQueuedParameters();
+    }
+
+    return true;
 }
 
-bool AudioEditorBase::isDeliveringChangeQueuedAfter (std::uint64_t mark) const noexcept
+void AudioEditorBase::pauseForParameterProducer()
 {
-    // A change taken from the ring lies just below the taken position. The full update after a
-    // lost change is newer than anything queued so far, so it lies beyond every mark.
-    return deliveringCurrentValues || channel.getTakenPosition() > mark;
+    std::this_thread::sleep_for (std::chrono::microseconds (100));
 }
 
 void AudioEditorBase::deliverParameter (const QueuedParameter& item)

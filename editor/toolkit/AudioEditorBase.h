@@ -11,7 +11,6 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -109,15 +108,15 @@ public:
     //==============================================================================
     // The parameter queue.
 
-    /** Delivers what the queue holds to the controls, as every tick does first. A control may
-        call it to act on the values the processor holds now. */
+    /** Delivers what the queue holds to the controls, as every tick does first. */
     void deliverQueuedParameters();
 
-    /** The queue's position now: every change queued from here on lies beyond it. */
-    std::uint64_t getParameterQueueMark() const noexcept;
-
-    /** While a change is being delivered: whether it was queued beyond the mark. */
-    bool isDeliveringChangeQueuedAfter (std::uint64_t mark) const noexcept;
+    /** Delivers every change queued before the call, for a control about to act on the values
+        the processor holds. A producer preempted between claiming its place in the queue and
+        filling it holds back the changes behind it: the call waits for it a few milliseconds at
+        most, delivering as it goes, and returns false if it is still not done (those changes
+        then come at a later tick). Producers never wait; only this call does, and only then. */
+    bool deliverEveryQueuedParameter();
 
     //==============================================================================
     /** The 50 ms tick: drains the parameter queue into the controls, then steps the scrolling
@@ -135,6 +134,11 @@ public:
     InfoLabel* getInfoLabel() const noexcept                { return infoLabel; }
     Layout* getLayout() const noexcept                      { return layout.get(); }
     MessageBoxW* getMessageBox() const noexcept             { return messageBox; }
+
+protected:
+    /** One pause of deliverEveryQueuedParameter while a producer fills its place: the message
+        thread gives up its core for a tenth of a millisecond. */
+    virtual void pauseForParameterProducer();
 
 private:
     /** Writes the processor through JUCE's index-based calls, which reach the host wrapper. */
@@ -160,7 +164,6 @@ private:
     ProcessorWriter processorWriter;
     ParameterWriter* writer;
     bool attached = false;
-    bool deliveringCurrentValues = false;   // the full update after a lost change is being delivered
 
     std::map<int, std::vector<AudioControl*>> controlsByParameter;   // controls not owned
     std::vector<ScrollableText*> scrollingTexts;                     // not owned

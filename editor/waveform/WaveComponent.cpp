@@ -27,9 +27,11 @@ WaveComponent::WaveComponent (WaveViewOwner& ownerToUse, WavePointStore& storeTo
       readoutMax (readoutMaximum),
       lineColour (colourOfLine),
       clock (&juce::Time::getMillisecondCounter),
-      random (Random15::seedFromClock()),
-      banksRestoredSeen (storeToUse.banksRestored.load (std::memory_order_acquire))
+      random (Random15::seedFromClock())
 {
+    // Banks the host restored while no window was open: their histories go now.
+    catchUpWithRestoredBanks (store);
+
     setOpaque (true);
     buildParameterTargets();
     traces.setColumnsPerCycle (geometry.getInnerWidth());
@@ -255,9 +257,9 @@ void WaveComponent::takeHostValue (ParameterTarget target, Value& stored, Value 
     if (value == stored)
         return;
 
-    // Within the echo window the host's value is answered with the store's, unless it was
-    // queued before the command started: then it is no echo of the command.
-    if (isEchoWindowOpen (target.wave) && owner.isDeliveringChangeQueuedAfter (queueMarkAtLastEdit))
+    // Within the echo window the host's value is answered with the store's: the command had
+    // everything queued before it delivered, so this value comes from its own writes or later.
+    if (isEchoWindowOpen (target.wave))
     {
         sendStoredValue (target);
         return;

@@ -77,9 +77,10 @@ public:
     /** A point's Y value; other indexes and NaN are ignored. */
     void parameterValueChanged (int parameterIndex, float value);
 
-    /** True while an incoming value for the wave, queued after the last edit command started,
-        is answered with the store's value: within 200 ms of the start of that command on that
-        wave, unless a program was being applied when it started or has been applied since. */
+    /** True while an incoming value for the wave is answered with the store's value: within
+        200 ms of the start of the last edit command, on that command's wave, when the command had
+        every change queued before it delivered first and no program was being applied then or
+        has been since. */
     bool isEchoWindowOpen (int wave) const noexcept;
 
     /** The clock of the echo window; juce::Time::getMillisecondCounter by default. */
@@ -92,10 +93,6 @@ public:
         paste) on what the editor's parameter queue holds delivered first; false for an id that is
         no command. A command that starts while another runs is dropped. */
     bool runCommand (int eventId);
-
-    /** Empties every wave's undo and redo history once for each bank restored since the view
-        last looked: on the BankLoaded notice, and first thing in a command that comes before it. */
-    void clearHistoriesOfRestoredBanks();
 
     //==============================================================================
     // Mouse editing of the shown wave: hover, add, drag, retype.
@@ -192,10 +189,8 @@ private:
     int lastEditWave = 0;
     std::uint32_t lastEditTime = 0;         // clock at the start of the last command
     std::uint32_t programsAtLastEdit = 0;   // the store's programApplications at the start of the last command
-    std::uint64_t queueMarkAtLastEdit = 0;  // the parameter queue's mark at the start of the last command
     MillisecondClock clock;
     Random15 random;
-    std::uint32_t banksRestoredSeen;        // the store's banksRestored when the histories were last emptied
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WaveComponent)
 };

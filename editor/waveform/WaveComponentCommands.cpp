@@ -79,21 +79,20 @@ bool WaveComponent::runCommand (int eventId)
         return true;
 
     // The command edits the values the processor holds now: whatever the host changed before
-    // it (a program it applied, say) reaches the store first. A program's values are never
-    // echoes: changes queued before the mark are none, no window opens while a program is being
-    // applied, and one that starts later closes the window. The count read before the drain
-    // tells a program that was under way; the one read after it, one that started meanwhile.
+    // it (a program it applied, say) reaches the store first. Nothing queued before the command
+    // is ever answered as its echo: no window opens when a producer still writing its place held
+    // some of it back, or while a program is being applied, and a program that starts later
+    // closes the window. The count read before the drain tells a program that was under way; the
+    // one read after it, one that started meanwhile.
     const auto programsBefore = store.programApplications.load (std::memory_order_acquire);
-    const auto queueMark = owner.deliverQueuedParameters();
+    const bool everythingDelivered = owner.deliverQueuedParameters();
     const auto programsAfter = store.programApplications.load (std::memory_order_acquire);
-    clearHistoriesOfRestoredBanks();
 
     editing = true;
-    echoWindowOpened = programsBefore == programsAfter && programsBefore % 2 == 0;
+    echoWindowOpened = everythingDelivered && programsBefore == programsAfter && programsBefore % 2 == 0;
     lastEditWave = currentWave;
     lastEditTime = clock();
     programsAtLastEdit = programsAfter;
-    queueMarkAtLastEdit = queueMark;
     runFramedCommand (eventId);
     editing = false;
     return true;
@@ -166,17 +165,6 @@ bool WaveComponent::applyToWave (int wave, const WaveState* state, const char* t
     ShownWaveWriter writer (*this, wave);
     applyState (writer, WaveState (*state));
     return true;
-}
-
-void WaveComponent::clearHistoriesOfRestoredBanks()
-{
-    const auto restored = store.banksRestored.load (std::memory_order_acquire);
-
-    if (restored == banksRestoredSeen)
-        return;
-
-    banksRestoredSeen = restored;
-    clearEditHistory (store);
 }
 
 } // namespace tl

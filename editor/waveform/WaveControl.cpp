@@ -1,6 +1,7 @@
 #include "editor/waveform/WaveControl.h"
 
 #include "editor/toolkit/AudioEditorBase.h"
+#include "editor/waveform/WaveHistory.h"
 #include "engine/events/EventId.h"
 
 namespace tl
@@ -100,7 +101,7 @@ void WaveControl::handleEvent (const Event& event)
     if (event.type == EventType::String)
     {
         if (event.id == EventId::BankLoaded)
-            view->clearHistoriesOfRestoredBanks();
+            catchUpWithRestoredBanks (store);
 
         return;
     }
@@ -171,15 +172,9 @@ void WaveControl::writePointParameter (int parameterIndex, float value)
     endGesture (parameterIndex);
 }
 
-std::uint64_t WaveControl::deliverQueuedParameters()
+bool WaveControl::deliverQueuedParameters()
 {
-    getEditor().deliverQueuedParameters();
-    return getEditor().getParameterQueueMark();
-}
-
-bool WaveControl::isDeliveringChangeQueuedAfter (std::uint64_t mark) const
-{
-    return getEditor().isDeliveringChangeQueuedAfter (mark);
+    return getEditor().deliverEveryQueuedParameter();
 }
 
 } // namespace tl

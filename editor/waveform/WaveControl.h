@@ -40,8 +40,7 @@ public:
 private:
     void postViewText (int eventId, const juce::String& text) override;
     void writePointParameter (int parameterIndex, float value) override;
-    std::uint64_t deliverQueuedParameters() override;
-    bool isDeliveringChangeQueuedAfter (std::uint64_t mark) const override;
+    bool deliverQueuedParameters() override;
 
     void postSwitchStates();
     /** Toggles a signal switch (input, output) or a channel switch (left, right); `otherKindOn`

@@ -25,6 +25,8 @@ bool operator== (const WaveState& a, const WaveState& b) noexcept
 
 void pushUndoState (WavePointStore& store, int wave)
 {
+    catchUpWithRestoredBanks (store);
+
     if (! WavePointStore::isWave (wave))
         return;
 
@@ -40,6 +42,8 @@ void pushUndoState (WavePointStore& store, int wave)
 
 const WaveState* stepBack (WavePointStore& store, int wave)
 {
+    catchUpWithRestoredBanks (store);
+
     if (! WavePointStore::isWave (wave) || store.undoStates[wave].size() < 2)
         return nullptr;
 
@@ -51,6 +55,8 @@ const WaveState* stepBack (WavePointStore& store, int wave)
 
 const WaveState* stepForward (WavePointStore& store, int wave)
 {
+    catchUpWithRestoredBanks (store);
+
     if (! WavePointStore::isWave (wave) || store.redoStates[wave].empty())
         return nullptr;
 
@@ -68,6 +74,17 @@ void clearEditHistory (WavePointStore& store)
         store.undoStates[wave].clear();
         store.redoStates[wave].clear();
     }
+}
+
+void catchUpWithRestoredBanks (WavePointStore& store)
+{
+    const auto restored = store.banksRestored.load (std::memory_order_acquire);
+
+    if (restored == store.historiesEmptiedAt)
+        return;
+
+    store.historiesEmptiedAt = restored;
+    clearEditHistory (store);
 }
 
 void copyToBuffer (WavePointStore& store, int wave)

@@ -4,8 +4,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <cstdint>
-
 namespace tl
 {
 
@@ -20,12 +18,9 @@ public:
     /** Begins a gesture on the parameter, sets the value notifying the host, ends the gesture. */
     virtual void writePointParameter (int parameterIndex, float value) = 0;
 
-    /** Delivers what the editor's parameter queue holds, then returns the queue's mark: every
-        change queued after this call lies beyond it. */
-    virtual std::uint64_t deliverQueuedParameters() = 0;
-
-    /** While a parameter change is being handed to the view: whether it was queued beyond the mark. */
-    virtual bool isDeliveringChangeQueuedAfter (std::uint64_t mark) const = 0;
+    /** Delivers every change the editor's parameter queue holds from before the call. False when
+        a producer still writing its place held some of them back: they come at a later tick. */
+    virtual bool deliverQueuedParameters() = 0;
 };
 
 } // namespace tl

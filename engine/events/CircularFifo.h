@@ -35,35 +35,57 @@ public:
     CircularFifo (const CircularFifo&) = delete;
     CircularFifo& operator= (const CircularFifo&) = delete;
 
+    /** A place a producer has claimed for its item; not claimed when the ring was full. */
+    struct Place
+    {
+        std::uint64_t position = 0;
+        bool claimed = false;
+    };
+
     /** Any thread. Returns false, and drops the item, when the ring is full. */
     bool push (const T& item) noexcept
+    {
+        const auto place = claim();
+
+        if (place.claimed)
+            publish (place, item);
+
+        return place.claimed;
+    }
+
+    /** Any thread: the first of a push's two steps. Until the place is published, the consumer
+        takes nothing that lies behind it. */
+    Place claim() noexcept
     {
         auto pos = writeIndex.load (std::memory_order_relaxed);
 
         for (;;)
         {
-            auto& slot = slots[pos % N];
-            const auto seq = slot.sequence.load (std::memory_order_acquire);
+            const auto seq = slots[pos % N].sequence.load (std::memory_order_acquire);
             const auto diff = (std::int64_t) seq - (std::int64_t) pos;
 
             if (diff == 0)
             {
                 if (writeIndex.compare_exchange_weak (pos, pos + 1, std::memory_order_relaxed))
-                {
-                    slot.item = item;
-                    slot.sequence.store (pos + 1, std::memory_order_release);
-                    return true;
-                }
+                    return { pos, true };
             }
             else if (diff < 0)
             {
-                return false;
+                return {};
             }
             else
             {
                 pos = writeIndex.load (std::memory_order_relaxed);
             }
         }
+    }
+
+    /** The thread that claimed the place: the second step, which hands the item over. */
+    void publish (Place place, const T& item) noexcept
+    {
+        auto& slot = slots[place.position % N];
+        slot.item = item;
+        slot.sequence.store (place.position + 1, std::memory_order_release);
     }
 
     /** The consumer thread only. Returns false when no published item is waiting. */

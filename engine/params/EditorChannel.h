@@ -34,13 +34,29 @@ public:
 
     bool isOpen() const noexcept    { return editorOpen.load (std::memory_order_acquire); }
 
+    using Place = CircularFifo<QueuedParameter, parameterRingSize>::Place;
+
     /** Any thread, after the parameter's port holds the change. */
-    void pushParameter (const QueuedParameter& change) noexcept
+    void pushParameter (const QueuedParameter& change) noexcept     { fillPlace (claimPlace(), change); }
+
+    /** Any thread: a push in its two steps, a place in the queue and then the change in it. A
+        producer preempted between the two holds back every change queued behind its place. */
+    Place claimPlace() noexcept
     {
+        const auto place = parameters.claim();
+
         // A read-modify-write, so that every producer that lost a change heads the release
         // sequence the drain acquires, not only the last one to mark it.
-        if (! parameters.push (change))
+        if (! place.claimed)
             parametersDropped.exchange (true, std::memory_order_release);
+
+        return place;
+    }
+
+    void fillPlace (Place place, const QueuedParameter& change) noexcept
+    {
+        if (place.claimed)
+            parameters.publish (place, change);
     }
 
     void pushParameterStep (int index, int step) noexcept      { pushParameter ({ index, true, 0.0f, step }); }
@@ -60,8 +76,8 @@ public:
     /** Any thread: the queue's position now. A change queued from here on lies at it or beyond. */
     std::uint64_t getQueuedPosition() const noexcept    { return parameters.getClaimedCount(); }
 
-    /** Message thread, the editor only: the position up to which it has taken changes. While it
-        delivers a change at position p, this is p + 1. */
+    /** Message thread, the editor only: the position up to which it has taken changes. Once it
+        reaches a queued position, every change queued before that has been taken out. */
     std::uint64_t getTakenPosition() const noexcept     { return parameters.getTakenCount(); }
 
 private:

@@ -103,9 +103,15 @@ void AudioProcessorBase::setStateInformation (const void* data, int sizeInBytes)
         const juce::ScopedLock sl (programLock);
         status = restoreBank (*document, data, sizeInBytes);
 
-        // The current program is applied again from the restored record, not stored first.
+        // The current program is applied again from the restored record, not stored first. The
+        // restore is counted before any of its values goes out.
         if (status == ConversionStatus::converted)
+        {
+            if (waveProcessor != nullptr)
+                waveProcessor->bankRestored();
+
             applyProgram (currentProgram.load(), false);
+        }
     }
 
     if (status == ConversionStatus::converted)

@@ -42,6 +42,10 @@ public:
     virtual void programApplying() {}
     virtual void programApplied() {}
 
+    /** Host threads, under the program lock: a restored bank has replaced the programs. Called
+        before any of its values or its notice goes out. */
+    virtual void bankRestored() {}
+
     // Construction hooks.
     virtual void createWaves() {}
     virtual void addWaveParameters() {}

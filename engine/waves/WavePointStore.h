@@ -56,9 +56,11 @@ struct WavePointStore
     // when the next one starts, and none opens while one is under way.
     std::atomic<std::uint32_t> programApplications { 0 };
 
-    // Banks restored so far, counted as the engine announces each (BankLoaded), before the
-    // editor hears of it. Each empties the edit histories, even for a command that comes first.
+    // Banks restored so far, counted by the restore before any of its values or its notice
+    // (BankLoaded) goes out. Each empties the edit histories once, whether a window was open or
+    // not: the editor catches up at the notice, when a window opens and before any edit.
     std::atomic<std::uint32_t> banksRestored { 0 };
+    std::uint32_t historiesEmptiedAt = 0;           // banksRestored when the histories were last emptied
 
     // Parameter indexes by wave and point slot; -1 until assigned.
     int xParameterIndex[kNumWaves][kNumWavePoints];

@@ -1,6 +1,5 @@
 #include "engine/waves/WaveProcessor.h"
 
-#include "engine/events/EventId.h"
 #include "engine/processing/AudioProcessorBase.h"
 
 namespace tl
@@ -10,7 +9,6 @@ WaveProcessor::WaveProcessor (AudioProcessorBase& ownerProcessor)
     : AudioProcessorMixin (ownerProcessor),
       store (std::make_unique<WavePointStore>())
 {
-    subscribe (EventType::String, EventId::BankLoaded);
 }
 
 WaveProcessor::~WaveProcessor()
@@ -74,12 +72,11 @@ void WaveProcessor::programApplied()
     store->programApplications.fetch_add (1, std::memory_order_release);
 }
 
-void WaveProcessor::handleEvent (const Event& event)
+void WaveProcessor::bankRestored()
 {
-    // Delivered on the poster's thread, after the notice was queued for an open editor but
-    // before the editor takes it from there.
-    if (event.type == EventType::String && event.id == EventId::BankLoaded)
-        store->banksRestored.fetch_add (1, std::memory_order_release);
+    // Release: an editor that takes any value or the notice of this restore from its queues
+    // reads this count or a newer one.
+    store->banksRestored.fetch_add (1, std::memory_order_release);
 }
 
 Wave* WaveProcessor::getWave (int wave) const noexcept

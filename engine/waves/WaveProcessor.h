@@ -37,8 +37,9 @@ public:
     void programApplying() override;
     void programApplied() override;
 
-    /** Host threads: counts a restored bank (BankLoaded) in the store. */
-    void handleEvent (const Event& event) override;
+    /** Host threads: counts a restored bank in the store before any of its values or its notice
+        reaches the editor, so that the editor empties the edit histories for it exactly once. */
+    void bankRestored() override;
 
     WavePointStore* getWavePointStore() override        { return store.get(); }
 

@@ -58,6 +58,16 @@ void TestEditor::parameterValueChanged (int index, float value)
     record (deliveries, callOrder, -1, { index, false, 0, value });
 }
 
+void TestEditor::pauseForParameterProducer()
+{
+    ++pauses;
+
+    if (duringPause)
+        duringPause();
+    else
+        AudioEditorBase::pauseForParameterProducer();
+}
+
 RecordingControl::RecordingControl (AudioEditorBase& editor, int parameterIndex, int controlId, std::vector<int>* sharedOrder)
     : AudioControl (editor, parameterIndex, {}),
       id (controlId),

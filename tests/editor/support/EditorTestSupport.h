@@ -8,6 +8,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,8 +69,14 @@ public:
     void parameterStepChanged (int index, int step) override;
     void parameterValueChanged (int index, float value) override;
 
+    /** Each pause while the editor waits for a place in its queue to be filled: `duringPause`
+        when set (a test acting as the producer), else the editor's own pause. */
+    void pauseForParameterProducer() override;
+
     std::vector<Delivery> deliveries;
     std::vector<int>* callOrder = nullptr;   // when set, -1 marks each call to the editor itself
+    std::function<void()> duringPause;
+    int pauses = 0;
 };
 
 /** An AudioControl that records every change it is handed, in a log it may share. */

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tl::test
 {
@@ -155,47 +157,57 @@ TEST_F (BindingTest, WhatWaitsBehindTheCurrentValuesOfAFullQueueIsDropped)
     EXPECT_EQ (lastLevel->value, 0.75f);
 }
 
-TEST_F (BindingTest, ADeliveredChangeIsToldApartAsQueuedBeforeOrAfterAMark)
+TEST_F (BindingTest, DeliveringEveryQueuedChangeWaitsBrieflyForAPlaceBeingFilled)
 {
-    // Records each Level value it is handed and whether it was queued after the mark.
-    struct MarkReader : AudioControl
+    const auto levels = [this]
     {
-        MarkReader (AudioEditorBase& e, const std::uint64_t& m) : AudioControl (e, level, {}), mark (m) {}
-
-        void parameterValueChanged (int, float value) override
-        {
-            seen.emplace_back (value, getEditor().isDeliveringChangeQueuedAfter (mark));
-        }
-
-        const std::uint64_t& mark;
-        std::vector<std::pair<float, bool>> seen;
+        std::vector<float> values;
+        for (const auto& d : std::exchange (editor.deliveries, {}))
+            if (d.index == level)
+                values.push_back (d.value);
+        return values;
     };
 
-    std::uint64_t mark = 0;
-    auto* reader = new MarkReader (editor, mark);
-    editor.getBackground()->addAndMakeVisible (reader);
-    editor.registerControl (reader);
-
+    // Nothing held back: everything is delivered at once, with no pause.
     channel.pushParameterValue (level, 0.125f);
-    mark = editor.getParameterQueueMark();
-    channel.pushParameterValue (level, 0.25f);
-    editor.deliverQueuedParameters();
-    EXPECT_EQ (reader->seen, (std::vector<std::pair<float, bool>> { { 0.125f, false }, { 0.25f, true } }));
+    EXPECT_TRUE (editor.deliverEveryQueuedParameter());
+    EXPECT_EQ (levels(), std::vector<float> { 0.125f });
+    EXPECT_EQ (editor.pauses, 0);
 
-    // A full ring loses a change: what it held lies before a mark taken then, and the full
-    // update that follows, the processor's value now, after it.
-    reader->seen.clear();
-    fixture.processor.setParameterValue (level, 0.75f, false);
+    // A producer preempted between claiming its place and filling it, with a change queued
+    // behind it: filled during the first pause, both arrive in their order.
+    auto held = channel.claimPlace();
+    channel.pushParameterValue (level, 0.5f);
+    editor.duringPause = [&] { channel.fillPlace (held, { level, false, 0.25f, 0 }); };
+    EXPECT_TRUE (editor.deliverEveryQueuedParameter());
+    EXPECT_EQ (levels(), (std::vector<float> { 0.25f, 0.5f }));
+    EXPECT_EQ (editor.pauses, 1);
 
-    for (int i = 0; i < EditorChannel::parameterRingSize; ++i)
+    // Never filled within the few milliseconds: false, and what it holds back comes at a tick.
+    editor.duringPause = {};
+    editor.pauses = 0;
+    held = channel.claimPlace();
+    channel.pushParameterValue (level, 0.75f);
+    EXPECT_FALSE (editor.deliverEveryQueuedParameter());
+    EXPECT_TRUE (levels().empty());
+    EXPECT_GT (editor.pauses, 0);
+
+    channel.fillPlace (held, { level, false, 0.625f, 0 });
+    editor.timerCallback();
+    EXPECT_EQ (levels(), (std::vector<float> { 0.625f, 0.75f }));
+
+    // A full ring loses a change: the full update that follows, the processor's value now,
+    // counts as delivered.
+    fixture.processor.setParameterValue (level, 0.875f, false);
+    editor.deliveries.clear();
+
+    for (int i = 0; i < EditorChannel::parameterRingSize + 1; ++i)
         channel.pushParameterValue (level, 0.5f);
 
-    mark = editor.getParameterQueueMark();
-    editor.deliverQueuedParameters();
-    ASSERT_EQ (reader->seen.size(), (size_t) EditorChannel::parameterRingSize + 1);
-    EXPECT_EQ (reader->seen.front(), std::make_pair (0.75f, false));
-    EXPECT_EQ (reader->seen[EditorChannel::parameterRingSize - 1], std::make_pair (0.5f, false));
-    EXPECT_EQ (reader->seen.back(), std::make_pair (0.75f, true));
+    EXPECT_TRUE (editor.deliverEveryQueuedParameter());
+    const auto delivered = levels();
+    ASSERT_EQ (delivered.size(), (size_t) EditorChannel::parameterRingSize + 1);
+    EXPECT_EQ (delivered.back(), 0.875f);
 }
 
 TEST_F (BindingTest, TheDrainCallsTheControlsInRegistrationOrderThenTheEditor)

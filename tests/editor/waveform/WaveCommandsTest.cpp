@@ -221,7 +221,7 @@ TEST (WaveCommands, ARestoredBankForgetsEveryWavesStepsOnce)
         rig.handCurrentPointsToView();
 
         if (noticeFirst)
-            rig.view->clearHistoriesOfRestoredBanks();
+            catchUpWithRestoredBanks (*rig.store);
 
         rig.view->runCommand (EventId::Undo);
         EXPECT_EQ (rig.owner.lastText (EventId::StatusText), "There is no edit to undo.") << noticeFirst;
@@ -235,7 +235,7 @@ TEST (WaveCommands, ARestoredBankForgetsEveryWavesStepsOnce)
     const WaveState restored = rig.store->waves[0];
 
     rig.view->runCommand (EventId::SquareShape);
-    rig.view->clearHistoriesOfRestoredBanks();
+    catchUpWithRestoredBanks (*rig.store);
     rig.view->runCommand (EventId::Undo);
     EXPECT_TRUE (rig.store->waves[0] == restored);
 }

@@ -3,6 +3,7 @@
 // changes through the editor's queue, and its writes as host gestures.
 #include "editor/waveform/WaveControl.h"
 #include "editor/waveform/WaveHistory.h"
+#include "engine/bank/BankLayout.h"
 #include "engine/events/EventId.h"
 #include "engine/scope/OscilloscopeProcessor.h"
 #include "engine/waves/WaveProcessor.h"
@@ -445,6 +446,115 @@ TEST (WaveControl, AProgramUnderWayOnAHostThreadWhenACommandStartsIsKept)
     expectStoreHoldsTheProcessorsPoints (rig, "after the program");
 }
 
+TEST (WaveControl, ACommandNeverEditsBehindAPlaceStillBeingFilledInTheQueue)
+{
+    constexpr int mixIndex = 16;
+
+    // Records the writes made from some point on and passes them to the processor.
+    struct PassingWriter : test::RecordingParameterWriter
+    {
+        explicit PassingWriter (test::Product& p) : product (p) {}
+
+        void setValue (int index, float value) override
+        {
+            RecordingParameterWriter::setValue (index, value);
+            product.set (index, value);
+        }
+
+        test::Product& product;
+    };
+
+    enum class Held { none, filledWhileTheCommandWaits, neverFilledInTime };
+
+    struct Run
+    {
+        std::unique_ptr<ControlRig> rig;
+        int waveBeforeTheClick;
+        size_t writesAfterTheCommand;
+    };
+
+    // Another thread (the audio thread's automation of Mix, say) has claimed a place in the
+    // window's queue and is preempted before filling it; the host applies program 7, whose
+    // values queue up behind that place, and the user clicks the tool.
+    const auto run = [] (int command, Held held)
+    {
+        auto rig = std::make_unique<ControlRig>();
+        rig->tick();
+        rig->control->getView().setClock (&testClock);
+        now = 4000;
+
+        auto& channel = rig->product.processor->getEditorChannel();
+        const auto mixChange = rig->product.processor->getParameterState (mixIndex);
+        EditorChannel::Place place;
+        bool filled = held == Held::none;
+
+        if (! filled)
+            place = channel.claimPlace();
+
+        rig->product.processor->setCurrentProgram (6);
+
+        if (held == Held::none)
+            rig->tick();                // the window took the program before the click
+
+        if (held == Held::filledWhileTheCommandWaits)
+            rig->editor->duringPause = [&] { channel.fillPlace (place, mixChange); filled = true; };
+
+        const int waveBeforeTheClick = rig->control->getView().getCurrentWave();
+        rig->click (command);
+        rig->editor->duringPause = {};
+
+        if (! filled)
+            channel.fillPlace (place, mixChange);
+
+        PassingWriter afterTheCommand (rig->product);
+        rig->editor->setParameterWriter (&afterTheCommand);
+        rig->tick();
+        rig->tick();
+        rig->editor->setParameterWriter (nullptr);
+        return Run { std::move (rig), waveBeforeTheClick, afterTheCommand.writes.size() };
+    };
+
+    test::Product programSeven;
+    programSeven.processor->setCurrentProgram (6);
+
+    const std::pair<const char*, int> commands[] = {
+        { "shift right", EventId::ShiftRight }, { "invert", EventId::InvertLevels }, { "square", EventId::SquareShape },
+    };
+
+    for (const auto& [name, command] : commands)
+    {
+        const auto drained = run (command, Held::none).rig;
+
+        // Filled within the command's patience: the command edits program 7, as in a window
+        // that had drained first.
+        const auto waited = run (command, Held::filledWhileTheCommandWaits).rig;
+        EXPECT_GT (waited->editor->pauses, 0) << name;
+
+        for (int i = 0; i < kNumParameters; ++i)
+            ASSERT_EQ (waited->product.get (i), drained->product.get (i)) << name << ", parameter " << i;
+
+        for (int w = 0; w < kNumWaves; ++w)
+            EXPECT_TRUE (waited->store->waves[w] == drained->store->waves[w]) << name << ", wave " << w;
+
+        expectStoreHoldsTheProcessorsPoints (*waited, name);
+
+        // Never filled in time: the command edits what the window had, and nothing that was
+        // queued before it, the program's values included, is answered as its echo.
+        const auto late = run (command, Held::neverFilledInTime);
+        EXPECT_EQ (late.writesAfterTheCommand, 0u) << name;
+        expectStoreHoldsTheProcessorsPoints (*late.rig, name);
+
+        for (int i = 0; i < kNumGlobalValues; ++i)
+            ASSERT_EQ (late.rig->product.get (i), programSeven.get (i)) << name << ", parameter " << i;
+
+        for (int w = 0; w < kNumWaves; ++w)
+            for (int p = 0; w != late.waveBeforeTheClick && p < kNumWavePoints; ++p)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ (late.rig->product.get (wavePointIndex (w, p, c)), programSeven.get (wavePointIndex (w, p, c)))
+                        << name << ", wave " << w << " point " << p;
+    }
+}
+
 TEST (WaveControl, SwitchEvents)
 {
     struct Case { const char* what; int id; std::function<bool (const WavePointStore&)> check; };
@@ -531,6 +641,8 @@ TEST (WaveControl, ProcessingReleasedGreysTheLineAndPreparedRestoresIt)
 TEST (WaveControl, ARestoredBankEmptiesEveryHistory)
 {
     ControlRig rig;
+    juce::MemoryBlock bank;
+    rig.product.processor->getStateInformation (bank);
     rig.tick();
     rig.click (EventId::SineShape);
     rig.product.set (visibleWaveIndex, 0.5f);
@@ -538,7 +650,8 @@ TEST (WaveControl, ARestoredBankEmptiesEveryHistory)
     rig.click (EventId::SawShape);
     ASSERT_FALSE (rig.store->undoStates[0].empty());
 
-    EventPoster (rig.editor->getDispatcher()).postString (EventId::BankLoaded, "bank");
+    // Its notice empties them, before any command.
+    rig.product.processor->setStateInformation (bank.getData(), (int) bank.getSize());
     rig.tick();
 
     for (int w = 0; w < kNumWaves; ++w)

@@ -134,6 +134,35 @@ TEST (WaveHistory, EachWaveKeepsItsOwnHistoryUntilTheBankIsRestored)
     EXPECT_FALSE (undo (store, 4));
 }
 
+TEST (WaveHistory, ABankRestoredSinceTheLastStepEmptiesEveryHistoryOnce)
+{
+    WavePointStore store;
+    command (store, 3, [] (WaveState& s) { s.mode[0] = 1; });
+    command (store, 4, [] (WaveState& s) { s.mode[0] = 2; });
+    ASSERT_TRUE (undo (store, 4));
+
+    // Two restores counted by the engine before the editor looks: the next step of any wave
+    // empties all of them first, once.
+    store.banksRestored += 2;
+    command (store, 3, [] (WaveState& s) { s.mode[0] = 3; });
+    EXPECT_EQ (store.undoStates[3].size(), 2u);
+    EXPECT_TRUE (store.undoStates[4].empty());
+    EXPECT_TRUE (store.redoStates[4].empty());
+
+    // Caught up: the steps since then stay, whoever looks next.
+    catchUpWithRestoredBanks (store);
+    EXPECT_EQ (store.undoStates[3].size(), 2u);
+    ASSERT_TRUE (undo (store, 3));
+    EXPECT_EQ (store.waves[3].mode[0], 1);
+
+    // Undo and redo themselves look first too.
+    store.banksRestored += 1;
+    EXPECT_EQ (stepForward (store, 3), nullptr);
+    command (store, 3, [] (WaveState& s) { s.mode[0] = 2; });
+    store.banksRestored += 1;
+    EXPECT_EQ (stepBack (store, 3), nullptr);
+}
+
 TEST (WaveHistory, TheCopyBufferIsSharedByAllWavesAndStartsEmpty)
 {
     WavePointStore store;

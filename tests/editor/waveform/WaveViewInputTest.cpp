@@ -117,10 +117,10 @@ TEST (WaveViewInput, NoValueOfAProgramOrOfAChangeBeforeTheCommandIsAnEcho)
     const Step programEnds = [] (WaveViewRig& r) { r.product.processor->getWaveProcessor().programApplied(); };
     const Step wholeProgram = [=] (WaveViewRig& r) { programStarts (r); programEnds (r); };
 
-    struct Case { const char* what; Step beforeCommand, whileDelivering, afterCommand; bool queuedAfterCommand, answered; };
+    struct Case { const char* what; Step beforeCommand, whileDelivering, afterCommand; bool everythingDelivered, answered; };
     const Case cases[] = {
         { "an echo of the command", none, none, none, true, true },
-        { "a change queued before the command", none, none, none, false, false },
+        { "a change held back behind a place still being filled", none, none, none, false, false },
         { "a program under way when the command starts", programStarts, none, none, true, false },
         { "a program applied while the command delivers the queue", none, wholeProgram, none, true, false },
         { "a program that starts after the command", none, none, programStarts, true, false },
@@ -134,13 +134,13 @@ TEST (WaveViewInput, NoValueOfAProgramOrOfAChangeBeforeTheCommandIsAnEcho)
         now = 1000;
         c.beforeCommand (rig);
         rig.owner.onDeliver = [&] { c.whileDelivering (rig); };
+        rig.owner.everythingDelivered = c.everythingDelivered;
         rig.view->runCommand (EventId::SineShape);
         c.afterCommand (rig);
         rig.owner.writes.clear();
 
         // A value for the shaped wave 100 ms later, inside the echo window.
         now = 1100;
-        rig.owner.changesQueuedAfterCommand = c.queuedAfterCommand;
         const int stored = rig.store->waves[0].position[1];
         rig.view->parameterStepChanged (wavePointIndex (0, 1, 0), 3000);
 

@@ -48,17 +48,15 @@ public:
             onWrite();
     }
 
-    // No queue: the tests hand the view its changes themselves, and say whether they count as
-    // queued after the last command started.
-    std::uint64_t deliverQueuedParameters() override
+    // No queue: the tests hand the view its changes themselves, and say whether a producer
+    // still writing its place held some back when a command started.
+    bool deliverQueuedParameters() override
     {
         if (onDeliver)
             onDeliver();
 
-        return 0;
+        return everythingDelivered;
     }
-
-    bool isDeliveringChangeQueuedAfter (std::uint64_t) const override      { return changesQueuedAfterCommand; }
 
     /** The last status text, or empty. */
     juce::String lastText (int eventId) const
@@ -75,7 +73,7 @@ public:
     std::vector<std::pair<int, float>> writes;      // parameter index and value, one per gesture
     std::function<void()> onWrite;
     std::function<void()> onDeliver;        // what other threads do while a command starts
-    bool changesQueuedAfterCommand = true;
+    bool everythingDelivered = true;        // what the next command's delivery of the queue reports
 };
 
 /** A trace band of the given spread around a sine of the amplitude over a cycle of 513 columns,
