@@ -6,7 +6,6 @@
 #include "engine/events/EventId.h"
 #include "platform/HostedEditor.h"
 #include "plugin/ProcessorWithEditor.h"
-#include "tests/plugin/editor/EditorScreens.h"
 #include "tests/plugin/editor/VstWindowRig.h"
 #include "tests/support/FakeMidiInputDevices.h"
 
@@ -49,14 +48,6 @@ std::vector<float> programThenTool (int clickId)
     return values;
 }
 
-std::vector<float> parametersOf (Vst2Plugin& plugin)
-{
-    std::vector<float> values;
-    for (int i = 0; i < plugin.getEffect().numParams; ++i)
-        values.push_back (plugin.getParameter (i));
-    return values;
-}
-
 } // namespace
 
 TEST (QueuedProgramWindowTest, AToolClickedAsAProgramChangeComesEditsTheProgram)
@@ -73,18 +64,13 @@ TEST (QueuedProgramWindowTest, AToolClickedAsAProgramChangeComesEditsTheProgram)
 
             // The user's click; the host's program change follows before the window's next idle
             // call, which takes the click and then runs the window's timers.
-            host.parent.movePointerTo (centreOfToolButton (clickId));
-            host.idle (100);
-            host.parent.pressLeftButton();
-            host.idle (50);
-            host.parent.releaseLeftButton();
-            host.parent.sync();
+            host.pressAndReleaseToolButton (clickId);
             host.plugin.dispatch (Vst2::effSetProgram, 0, program);
 
             host.movePointerAway();
             host.idle (600);
 
-            const auto values = parametersOf (host.plugin);
+            const auto values = host.parameters();
             ASSERT_EQ (values.size(), expected.size());
 
             for (size_t i = 0; i < values.size(); ++i)

@@ -32,4 +32,22 @@ void VstWindowRig::idle (int milliseconds)
     runMessages (milliseconds, [this] { plugin.idleEditor(); parent.sync(); });
 }
 
+void VstWindowRig::pressAndReleaseToolButton (int clickId)
+{
+    parent.movePointerTo (centreOfToolButton (clickId));
+    idle (100);
+    parent.pressLeftButton();
+    idle (50);
+    parent.releaseLeftButton();
+    parent.sync();
+}
+
+std::vector<float> VstWindowRig::parameters()
+{
+    std::vector<float> values;
+    for (int i = 0; i < plugin.getEffect().numParams; ++i)
+        values.push_back (plugin.getParameter (i));
+    return values;
+}
+
 } // namespace tl::test

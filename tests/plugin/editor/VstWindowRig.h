@@ -6,6 +6,7 @@
 #include "tests/plugin/editor/X11ParentWindow.h"
 
 #include <string>
+#include <vector>
 
 namespace tl::test
 {
@@ -29,6 +30,13 @@ public:
     void idle (int milliseconds);
 
     void movePointerAway()      { parent.movePointerTo ({ width + 100, height + 100 }); }
+
+    /** The user's click on a toolbar button with the real pointer, ended before the window's
+        next idle call: it is then taken there. */
+    void pressAndReleaseToolButton (int clickId);
+
+    /** Every parameter's value, read through the plug-in's interface. */
+    std::vector<float> parameters();
 
     X11ParentWindow parent { width, height };
     Vst2Plugin plugin { TL_VST_PLUGIN_FILE };
