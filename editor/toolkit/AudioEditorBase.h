@@ -108,9 +108,6 @@ public:
     //==============================================================================
     // The parameter queue.
 
-    /** Delivers what the queue holds to the controls, as every tick does first. */
-    void deliverQueuedParameters();
-
     /** Delivers every change queued before the call, for a control about to act on the values
         the processor holds. A producer preempted between claiming its place in the queue and
         filling it holds back the changes behind it: the call waits for it a few milliseconds at
@@ -154,6 +151,8 @@ private:
         juce::AudioProcessor& processor;
     };
 
+    /** Delivers what the queue holds to the controls, as every tick does first. */
+    void deliverQueuedParameters();
     void deliverParameter (const QueuedParameter& item);
 
     /** The factories' last steps: visible, on top of the background's children, at (x, y). */

@@ -85,7 +85,7 @@ bool WaveComponent::runCommand (int eventId)
     // closes the window. The count read before the drain tells a program that was under way; the
     // one read after it, one that started meanwhile.
     const auto programsBefore = store.programApplications.load (std::memory_order_acquire);
-    const bool everythingDelivered = owner.deliverQueuedParameters();
+    const bool everythingDelivered = owner.deliverEveryQueuedParameter();
     const auto programsAfter = store.programApplications.load (std::memory_order_acquire);
 
     editing = true;

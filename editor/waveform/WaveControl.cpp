@@ -172,7 +172,7 @@ void WaveControl::writePointParameter (int parameterIndex, float value)
     endGesture (parameterIndex);
 }
 
-bool WaveControl::deliverQueuedParameters()
+bool WaveControl::deliverEveryQueuedParameter()
 {
     return getEditor().deliverEveryQueuedParameter();
 }

@@ -40,7 +40,7 @@ public:
 private:
     void postViewText (int eventId, const juce::String& text) override;
     void writePointParameter (int parameterIndex, float value) override;
-    bool deliverQueuedParameters() override;
+    bool deliverEveryQueuedParameter() override;
 
     void postSwitchStates();
     /** Toggles a signal switch (input, output) or a channel switch (left, right); `otherKindOn`

@@ -20,7 +20,7 @@ public:
 
     /** Delivers every change the editor's parameter queue holds from before the call. False when
         a producer still writing its place held some of them back: they come at a later tick. */
-    virtual bool deliverQueuedParameters() = 0;
+    virtual bool deliverEveryQueuedParameter() = 0;
 };
 
 } // namespace tl

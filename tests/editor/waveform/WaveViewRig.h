@@ -50,7 +50,7 @@ public:
 
     // No queue: the tests hand the view its changes themselves, and say whether a producer
     // still writing its place held some back when a command started.
-    bool deliverQueuedParameters() override
+    bool deliverEveryQueuedParameter() override
     {
         if (onDeliver)
             onDeliver();
